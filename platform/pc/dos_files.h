@@ -1,0 +1,65 @@
+// The C library's DOS calls for files, drives and directories. Paths are in DOS form. A call that
+// fails answers -1, false or nothing, and leaves its reason for LastError.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvex::pc {
+
+inline constexpr std::size_t kLongestPath = 127;
+
+int LastError();
+
+enum class Access { kRead, kWrite, kReadWrite };
+enum class Disposition { kKeep, kTruncate, kCreate };  // kCreate truncates a file that exists
+enum class Origin { kStart, kCurrent, kEnd };
+
+// Answers a handle from 5 to 255. Only regular files open.
+int Open(std::string_view path, Access access, Disposition disposition = Disposition::kKeep);
+bool Close(int handle);
+long Read(int handle, std::span<std::byte> buffer);
+long Write(int handle, std::span<const std::byte> bytes);
+long Seek(int handle, long offset, Origin origin);
+
+// True for a file and for a directory.
+bool Exists(std::string_view path);
+bool Remove(std::string_view path);
+
+// Drives count from 1, which is A.
+int CurrentDrive();
+
+// Makes a drive current if it exists, and answers how many drive letters DOS knows.
+int SelectDrive(int drive);
+
+// The current directory of the current drive, as in C:\WORK.
+std::optional<std::string> CurrentDirectory();
+bool ChangeDirectory(std::string_view path);
+
+inline constexpr std::uint8_t kReadOnlyFile = 0x01;
+inline constexpr std::uint8_t kHiddenFile = 0x02;
+inline constexpr std::uint8_t kSystemFile = 0x04;
+inline constexpr std::uint8_t kDirectory = 0x10;
+
+struct FoundFile {
+  std::string name;
+  std::uint8_t attributes = 0;
+};
+
+// All that find-first and find-next would give, sorted. Hidden files, system files and directories
+// are among them only where the mask asks for them.
+std::vector<FoundFile> Find(std::string_view pattern, std::uint8_t attributeMask);
+
+int DosVersion();
+
+// The full path of the running program; nothing before DOS 3.
+std::optional<std::string> ProgramPath();
+
+std::optional<std::string> Environment(std::string_view name);
+
+}  // namespace orvex::pc
