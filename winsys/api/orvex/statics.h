@@ -1,0 +1,11 @@
+// Static controls: labels, frames, boxes and icons, none of which takes input.
+#pragma once
+
+#include <orvex/types.h>
+
+namespace orvex {
+
+// Answers 1, 0 when the control cannot be seen, or -1 for no window.
+int StaticPaint(HWND hwnd);
+
+}  // namespace orvex
