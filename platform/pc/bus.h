@@ -24,7 +24,7 @@ struct Registers {
   const void* buffer = nullptr;  // the program's own data, where a call takes its address
 };
 
-// Calls the handler of a software interrupt and answers the registers as it left them.
+// Calls the handler of an interrupt, if it has one, and answers the registers as it left them.
 Registers Interrupt(std::uint8_t number, Registers registers);
 
 using InterruptHandler = void (*)(Registers& registers);
@@ -41,6 +41,12 @@ struct Address {
   std::uint16_t segment = 0;
   std::uint16_t offset = 0;
 };
+
+// A field of the BIOS data area, which is 256 bytes of plain memory.
+constexpr Address BiosData(std::uint16_t offset) { return {0x0040, offset}; }
+
+inline constexpr Address kModelByte{0xF000, 0xFFFE};
+inline constexpr std::uint8_t kAtModel = 0xFC;
 
 // Single accesses, which a device behind the address sees (the adapter's latches and banks).
 std::uint8_t PeekByte(Address address);

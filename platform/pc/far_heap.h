@@ -1,0 +1,45 @@
+// The C library's far heap. Its blocks stay valid when the machine is switched on again, and may be
+// freed until the process ends.
+#pragma once
+
+#include <cstddef>
+
+namespace orvex::pc {
+
+// A zero-filled block, or null when it does not fit Settings::heapBytes.
+void* FarAllocate(std::size_t size);
+
+// Null, with the old block intact, when the new size does not fit.
+void* FarReallocate(void* block, std::size_t size);
+
+// Ignores null.
+void FarFree(void* block);
+
+std::size_t FarSize(const void* block);
+std::size_t FarBytesLeft();
+
+inline constexpr int kHeapEmpty = -1;
+inline constexpr int kHeapSound = -2;
+inline constexpr int kHeapBadStart = -3;
+inline constexpr int kHeapBadNode = -4;
+inline constexpr int kHeapBadPointer = -6;
+
+int CheckFarHeap();
+
+// For tests: how many blocks are live, and ways to run out of memory. `nth` counts the allocations
+// from now on, and 1 is the next.
+std::size_t LiveBlocks();
+void FailAllocation(int nth);
+void FailAllocationsFrom(int nth);
+void StopFailingAllocations();
+
+// How many allocations have been refused since one of the two was last called.
+int RefusedAllocations();
+
+// For tests of the heap check: spoils the bookkeeping of a block, or mends it again.
+void ToggleDamage(void* block);
+
+// For the rest of the machine.
+void ResetFarHeap();
+
+}  // namespace orvex::pc
