@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,10 +28,15 @@ void PrintTo(const POINT& point, std::ostream* out);
 
 namespace test {
 
+class ScriptedFrontEnd;
+
 struct Tone {
   int hertz = 0;
   pc::Duration length{};
 };
+
+// The stroke that gives a key code.
+pc::KeyStroke StrokeForKey(WORD key);
 
 // A machine on which nothing runs yet.
 class BareScreen {
@@ -40,7 +44,6 @@ class BareScreen {
   explicit BareScreen(const pc::Settings& settings = {});
   BareScreen(const BareScreen&) = delete;
   BareScreen& operator=(const BareScreen&) = delete;
-  ~BareScreen();
 
   // Makes a call that waits, such as DialogBox or a whole program, on top of whatever is waiting.
   void Start(std::function<void()> call);
@@ -98,8 +101,10 @@ class BareScreen {
   [[nodiscard]] std::optional<int> ExitCode() const;
 
  private:
-  class Script;
-  std::unique_ptr<Script> script_;
+  void Report(POINT cell, BYTE buttons);
+
+  ScriptedFrontEnd& frontEnd_;
+  BYTE buttons_ = 0;
 };
 
 // A machine with the window system started and a plain message loop running.
