@@ -1,0 +1,17 @@
+// The inner side of maximising and minimising.
+#pragma once
+
+#include <orvex/rect.h>
+
+#include "winsys/window/window_record.h"
+
+namespace orvex {
+
+// As a slot number: that of the child which was minimised last.
+inline constexpr int kNewestIconSlot = -1;
+
+// The top-left screen cell of an icon slot. Slots fill the parent's client area in columns, upwards
+// from its bottom-right corner.
+POINT IconSlotPos(int slot, const WINDOW& parent);
+
+}  // namespace orvex

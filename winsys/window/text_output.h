@@ -1,0 +1,34 @@
+// The writers of <orvex/paint.h>, for those who hold the record. None sends a message.
+#pragma once
+
+#include <string_view>
+
+#include <orvex/cells.h>
+#include <orvex/rect.h>
+
+#include "winsys/window/window_record.h"
+
+namespace orvex {
+
+// The attribute itself, or for kDefaultAttr the window's default.
+Attr ResolveAttr(const WINDOW& window, Attr attr);
+
+// The colours that the window is painted in.
+inline Attr PaintAttr(const WINDOW& window) { return ResolveAttr(window, window.attr); }
+
+// WinPutString for a text that need not end with a NUL. One within it ends it all the same.
+bool WinPutText(const WINDOW& window, int row, int col, std::string_view text, Attr attr);
+
+// What WinPutString would write of `count` copies of one character.
+void WinPutRun(const WINDOW& window, int row, int col, BYTE ch, int count, Attr attr);
+
+// The same for every row of a client rectangle.
+void WinFillRectWith(const WINDOW& window, const RECT& rect, BYTE ch, Attr attr);
+
+// Writes one client cell if it is the window's own, and says whether it was.
+bool WinPutFrameChar(const WINDOW& window, int row, int col, BYTE ch, Attr attr);
+
+// Puts the fill character into the window's own cells of a screen rectangle, frame or not.
+void WinFillOwnedCells(const WINDOW& window, const RECT& screenRect, Attr attr);
+
+}  // namespace orvex
