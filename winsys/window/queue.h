@@ -1,0 +1,38 @@
+// The system message queue, as the modal loops read it.
+#pragma once
+
+#include <orvex/messages.h>
+#include <orvex/types.h>
+
+namespace orvex {
+
+// The number of the message that was last removed from the head.
+inline WORD LastMessage = 0;
+
+void InitSystemQueue();
+
+// Copies the oldest message, with its window chosen, and leaves it queued. Never waits: an empty
+// queue polls the input once, and failing that posts the pending paints for the next call to find.
+bool QueuePeekHead(MSG& msg);
+
+// Sleeps until input or the next tick, unless there is a message or a paint to attend to.
+void QueueSleep();
+
+// Waits for a head message, and leaves it queued. `onIdle` runs before each sleep, and gives up the
+// wait by answering false.
+template <typename OnIdle>
+bool QueueWaitForHead(MSG& msg, OnIdle onIdle) {
+  while (!QueuePeekHead(msg)) {
+    if (!onIdle()) return false;
+    QueueSleep();
+  }
+  return true;
+}
+
+// Waits for a head message and removes it.
+void QueueRemoveHead(MSG& msg);
+
+// Drops what is queued for a window. A WM_QUIT stays, without a window.
+void QueueForgetWindow(HWND hwnd);
+
+}  // namespace orvex
