@@ -11,6 +11,9 @@ struct ACCEL {
   WORD command = 0;
 };
 
+// In the high word of the lParam of a WM_COMMAND that stands for a key.
+inline constexpr WORD kCommandFromKey = 1;
+
 // A new, empty table; 0 when there are 64 already.
 HACCEL CreateAccelTable();
 

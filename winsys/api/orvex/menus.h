@@ -5,7 +5,7 @@
 
 namespace orvex {
 
-// How an item is named. A command is looked for in the menu's popups too.
+// What the `key` of an item is. A command is looked for in the menu's popups too.
 inline constexpr WORD MF_BYCOMMAND = 0x0000;
 inline constexpr WORD MF_BYPOSITION = 0x0010;
 
@@ -45,19 +45,19 @@ BOOL DestroyMenu(HMENU menu);
 // separator. A change adds flags, and leaves the text and the command as they are. FALSE for a bad
 // menu or popup, for a popup that would come to contain itself, for a change to an item that is not
 // there, and when memory runs out.
-BOOL ChangeMenu(HMENU menu, WORD item, const char* text, WORD idOrPopup, WORD flags);
+BOOL ChangeMenu(HMENU menu, WORD key, const char* text, WORD idOrPopup, WORD flags);
 
 // ChangeMenu, with the command that each is named for. DeleteMenu destroys an item's popup, and
 // RemoveMenu hands it back to the caller.
 BOOL AppendMenu(HMENU menu, WORD flags, WORD idOrPopup, const char* text);
-BOOL InsertMenu(HMENU menu, WORD item, WORD flags, WORD idOrPopup, const char* text);
-BOOL ModifyMenu(HMENU menu, WORD item, WORD flags, WORD idOrPopup, const char* text);
-BOOL DeleteMenu(HMENU menu, WORD item, WORD flags);
-BOOL RemoveMenu(HMENU menu, WORD item, WORD flags);
+BOOL InsertMenu(HMENU menu, WORD key, WORD flags, WORD idOrPopup, const char* text);
+BOOL ModifyMenu(HMENU menu, WORD key, WORD flags, WORD idOrPopup, const char* text);
+BOOL DeleteMenu(HMENU menu, WORD key, WORD flags);
+BOOL RemoveMenu(HMENU menu, WORD key, WORD flags);
 
 // Both answer whether the item was found, not the state it had.
-BOOL CheckMenuItem(HMENU menu, WORD item, WORD flags);
-BOOL EnableMenuItem(HMENU menu, WORD item, WORD flags);
+BOOL CheckMenuItem(HMENU menu, WORD key, WORD flags);
+BOOL EnableMenuItem(HMENU menu, WORD key, WORD flags);
 
 int GetMenuItemCount(HMENU menu);
 
@@ -65,10 +65,10 @@ int GetMenuItemCount(HMENU menu);
 int GetMenuItemID(HMENU menu, int position);
 
 // The item's flags, or 0 when it is not found.
-WORD GetMenuState(HMENU menu, WORD item, WORD flags);
+WORD GetMenuState(HMENU menu, WORD key, WORD flags);
 
 // Copies as much of the item's text, with its "~", as fits with a NUL. Answers the whole length.
-int GetMenuString(HMENU menu, WORD item, char* buffer, int size, WORD flags);
+int GetMenuString(HMENU menu, WORD key, char* buffer, int size, WORD flags);
 
 // The popup that the item at a position opens, or 0.
 HMENU GetSubMenu(HMENU menu, int position);
