@@ -1,6 +1,7 @@
 // All that the window manager needs from the layers above it, beyond their public calls.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <orvex/cells.h>
@@ -34,6 +35,9 @@ HWND ListBoxCreate(HWND parent, const RECT& rect, const char* text, Attr attr, D
 HWND ComboBoxCreate(HWND parent, const RECT& rect, const char* text, Attr attr, DWORD style,
                     WORD id);
 HWND EditCreate(HWND parent, const RECT& rect, const char* text, Attr attr, DWORD style, WORD id);
+
+// The tab stops of a list box, in client columns; none for any other window.
+std::span<const WORD> ListBoxTabStops(const WINDOW& window);
 
 // The attribute that a device context writes with; kDefaultAttr when there is no such context.
 Attr DCAttr(HDC hdc);

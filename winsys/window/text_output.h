@@ -16,6 +16,11 @@ Attr ResolveAttr(const WINDOW& window, Attr attr);
 // The colours that the window is painted in.
 inline Attr PaintAttr(const WINDOW& window) { return ResolveAttr(window, window.attr); }
 
+// The cells that a text takes once its hot-key marker is left out.
+constexpr int ShownLength(std::string_view text) {
+  return static_cast<int>(text.size()) - (text.find(kHotKeyMarker) != text.npos ? 1 : 0);
+}
+
 // WinPutString for a text that need not end with a NUL. One within it ends it all the same.
 bool WinPutText(const WINDOW& window, int row, int col, std::string_view text, Attr attr);
 
