@@ -1,0 +1,43 @@
+// The machine and the display that the user's environment asks for.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/pc/settings.h"
+
+namespace orvex::platform {
+
+// Why the program cannot start, as one line for its user.
+struct Refusal {
+  std::string reason;
+};
+
+// The values of the variables. One that is empty counts as not set.
+struct Environment {
+  std::string_view noColor;  // NO_COLOR
+  std::string_view adapter;  // ORVEX_ADAPTER
+  std::string_view display;  // ORVEX_DISPLAY
+  std::string_view mode;     // ORVEX_MODE
+  std::string_view lines;    // ORVEX_LINES
+};
+
+enum class Display { kTerminal, kDesktop };
+
+struct Setup {
+  pc::Settings settings;
+  Display display = Display::kTerminal;
+  bool fitsTerminal = false;  // neither a mode nor a line count fixes the screen's size
+};
+
+std::string_view EnvironmentVariable(const char* name);
+
+Environment ReadEnvironment();
+
+std::variant<Setup, Refusal> ChooseSetup(const Environment& environment);
+
+// Fills in the current directory, the program's own path and PATH.
+void AddHostPaths(pc::Settings& settings);
+
+}  // namespace orvex::platform

@@ -1,0 +1,44 @@
+// Where every program starts. Nothing else is in this file, so that an executable with a main of
+// its own can link the library too.
+
+#include <cerrno>
+#include <cstdio>
+
+#include <orvex/startup.h>
+
+#include "platform/desktop/desktop.h"
+#include "platform/environment.h"
+#include "platform/pc/machine.h"
+#include "platform/terminal/terminal.h"
+
+namespace orvex::platform {
+namespace {
+
+constexpr int kRefusedExitCode = 2;
+
+int Refuse(const Refusal& refusal) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, refusal.reason.c_str());
+  return kRefusedExitCode;
+}
+
+int Launch(int argc, char** argv) {
+  auto chosen = ChooseSetup(ReadEnvironment());
+  auto* setup = std::get_if<Setup>(&chosen);
+  if (!setup) return Refuse(*std::get_if<Refusal>(&chosen));
+
+  const OpenedFrontEnd opened = setup->display == Display::kDesktop
+                                    ? OpenDesktop(program_invocation_short_name)
+                                    : OpenTerminal();
+  const auto* frontEnd = std::get_if<std::unique_ptr<HostFrontEnd>>(&opened);
+  if (!frontEnd) return Refuse(*std::get_if<Refusal>(&opened));
+
+  AddHostPaths(setup->settings);
+  if (setup->fitsTerminal) setup->settings.size = ScreenSizeForTerminal();
+  pc::PowerOn(setup->settings, **frontEnd);
+  pc::Exit(DosMain(argc, argv));
+}
+
+}  // namespace
+}  // namespace orvex::platform
+
+int main(int argc, char** argv) { return orvex::platform::Launch(argc, argv); }

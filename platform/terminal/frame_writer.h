@@ -1,0 +1,48 @@
+// From the machine's frames to the bytes that make a terminal show them.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/pc/frame.h"
+#include "platform/pc/settings.h"
+#include "platform/terminal/output_buffer.h"
+
+namespace orvex::platform {
+
+class FrameWriter {
+ public:
+  // For a terminal that may show anything. A frame of another size is cut or padded.
+  explicit FrameWriter(pc::ScreenSize terminal) : terminal_(terminal), output_(terminal.cols) {}
+
+  // What turns the frame before into this one. The view is valid until the next call.
+  std::string_view Write(const pc::Frame& frame);
+
+ private:
+  using Row = std::span<const pc::TextCell>;
+
+  // All that changes the meaning of every cell at once.
+  struct Format {
+    pc::ScreenSize view;
+    bool monochrome = false;
+    bool blink = false;
+
+    friend bool operator==(const Format&, const Format&) = default;
+  };
+
+  Row WantedRow(const pc::Frame& frame, int row);
+  std::span<pc::TextCell> ShownRow(int row);
+  void Redraw(const pc::Frame& frame);
+  void UpdateRow(const pc::Frame& frame, int row);
+  void SlideCells(const pc::Frame& frame, int row, Row wanted, int first);
+  void WriteCell(const pc::Frame& frame, int col, int row, pc::TextCell cell);
+
+  pc::ScreenSize terminal_;
+  OutputBuffer output_;
+  Format format_;
+  std::vector<pc::TextCell> shown_;
+  std::vector<pc::TextCell> pointerRow_;
+};
+
+}  // namespace orvex::platform

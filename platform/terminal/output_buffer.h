@@ -1,0 +1,53 @@
+// Bytes on their way to the terminal, and the state that they will leave it in.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/cell_look.h"
+#include "platform/pc/frame.h"
+
+namespace orvex::platform {
+
+// Each call adds the fewest bytes that will do, and none if the terminal is in that state already.
+// The terminal must not wrap at its right edge, nor turn a line feed into a new line.
+class OutputBuffer {
+ public:
+  // Assumes nothing of the terminal but its width.
+  explicit OutputBuffer(int terminalCols) : terminalCols_(terminalCols) {}
+
+  void ClearScreen();
+  void MoveTo(int col, int row);
+  void SetLook(const CellLook& look, bool monochrome);
+  void Put(std::uint8_t character);
+
+  // Open and close a gap of one cell under the cursor, moving the rest of the row.
+  void InsertCell();
+  void DeleteCell();
+
+  // The last call for a frame. Nothing hides the cursor.
+  void PlaceCursor(const std::optional<pc::TextCursor>& cursor);
+
+  [[nodiscard]] std::string_view Bytes() const { return bytes_; }
+  void DropBytes() { bytes_.clear(); }
+
+ private:
+  struct Place {
+    int col = 0;
+    int row = 0;
+  };
+
+  void SetColors(const CellLook& look);
+  void SetMonochromeLook(const CellLook& look);
+
+  int terminalCols_;
+  std::string bytes_;
+  std::optional<Place> place_;
+  std::optional<CellLook> look_;
+  std::optional<bool> cursorVisible_;
+  std::optional<bool> blockCursor_;
+};
+
+}  // namespace orvex::platform

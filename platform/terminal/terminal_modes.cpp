@@ -1,0 +1,146 @@
+// All of this but TakeOverTerminal also runs in signal handlers, and keeps to calls that are safe
+// there.
+
+#include "platform/terminal/terminal_modes.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+namespace orvex::platform {
+namespace {
+
+// A terminal ignores what it does not know, so nothing is asked first. The keyboard protocol has
+// to report every key in order to report Alt; its text flag keeps layouts and dead keys working.
+constexpr std::string_view kEnterModes =
+    "\x1b[?1049h"                        // the alternate screen
+    "\x1b[?7l"                           // no wrapping, lest the last cell scroll the screen
+    "\x1b[?1002h\x1b[?1003h\x1b[?1006h"  // mouse drags, if possible all motion, as SGR reports
+    "\x1b[?1004h"                        // focus reports, so that Alt+Tab is no tap of Alt
+    "\x1b[>4;2m"                         // xterm's sequences for Alt+letter, Ctrl+Tab and the like
+    "\x1b[>31u\x1b[?u";                  // the progressive keyboard protocol, and whether it took
+
+// It clears the screen for the terminals that have only one.
+constexpr std::string_view kLeaveModes =
+    "\x1b[<u\x1b[>4m\x1b[?1004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?7h"
+    "\x1b[m\x1b[H\x1b[J\x1b[0 q\x1b[?25h\x1b[?1049l";
+
+constexpr std::array kFatalSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
+                                   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
+                                   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS};
+
+using SignalAction = struct sigaction;
+
+std::atomic<bool> takenOver;
+std::atomic<bool> needsRedraw;
+termios shellModes;
+std::array<SignalAction, NSIG> earlierActions;
+
+// A handler needs a stack of its own when the crash is the other one's overflow.
+std::array<char, 0x10000> handlerStack;
+
+void Enter() {
+  // In the background this stops the process, until the shell has let go of the terminal.
+  tcdrain(STDIN_FILENO);
+  tcgetattr(STDIN_FILENO, &shellModes);
+  termios raw = shellModes;
+  cfmakeraw(&raw);
+  takenOver = true;
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  WriteToTerminal(kEnterModes);
+  needsRedraw = true;
+}
+
+// Input that is still unread is dropped: mouse reports would be rubbish to the shell.
+void Leave() {
+  if (!takenOver) return;
+  WriteToTerminal(kLeaveModes);
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &shellModes);
+  takenOver = false;
+}
+
+void Handle(int signal, void (*handler)(int), int flags = 0) {
+  SignalAction action{};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART | SA_ONSTACK | flags;
+  sigaction(signal, &action, nullptr);
+}
+
+// The signal then takes its course, so that the shell, a core dump or a debugger sees the cause.
+void OnFatalSignal(int signal) {
+  Handle(SIGTTOU, SIG_IGN);
+  Leave();
+  sigaction(signal, &earlierActions[signal], nullptr);
+  raise(signal);
+}
+
+void OnStop(int signal) {
+  const int error = errno;
+  Leave();
+  Handle(signal, SIG_DFL);
+  raise(signal);
+  Handle(signal, OnStop, SA_NODEFER);
+  Enter();
+  errno = error;
+}
+
+// After a stop that could not be caught, the shell has had its way with the terminal.
+void OnContinue(int /*signal*/) {
+  if (!takenOver) return;
+  const int error = errno;
+  Leave();
+  Enter();
+  errno = error;
+}
+
+void OnResize(int /*signal*/) { needsRedraw = true; }
+
+void HandleUnlessIgnored(int signal, void (*handler)(int), int flags = 0) {
+  sigaction(signal, nullptr, &earlierActions[signal]);
+  if (earlierActions[signal].sa_handler != SIG_IGN) Handle(signal, handler, flags);
+}
+
+void ProvideHandlerStack() {
+  stack_t stack{};
+  sigaltstack(nullptr, &stack);
+  if (!(stack.ss_flags & SS_DISABLE)) return;
+  stack = {.ss_sp = handlerStack.data(), .ss_flags = 0, .ss_size = handlerStack.size()};
+  sigaltstack(&stack, nullptr);
+}
+
+}  // namespace
+
+void TakeOverTerminal() {
+  ProvideHandlerStack();
+  for (const int signal : kFatalSignals) HandleUnlessIgnored(signal, OnFatalSignal);
+  HandleUnlessIgnored(SIGTSTP, OnStop, SA_NODEFER);
+  Handle(SIGCONT, OnContinue);
+  Handle(SIGWINCH, OnResize);
+  std::atexit(Leave);
+  Enter();
+}
+
+bool TerminalNeedsRedraw() { return needsRedraw.exchange(false); }
+
+bool WriteToTerminal(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(written);
+    } else if (errno == EAGAIN) {
+      pollfd output{.fd = STDOUT_FILENO, .events = POLLOUT};
+      poll(&output, 1, -1);
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace orvex::platform

@@ -1,0 +1,18 @@
+// Taking the terminal over from the shell, and giving it back on every way out: exit, a signal
+// that ends the process, and for as long as the process is stopped.
+#pragma once
+
+#include <string_view>
+
+namespace orvex::platform {
+
+// Once in a process.
+void TakeOverTerminal();
+
+// Whether the terminal was resized, or lent to the shell, since the last call.
+bool TerminalNeedsRedraw();
+
+// False when the terminal is gone.
+bool WriteToTerminal(std::string_view bytes);
+
+}  // namespace orvex::platform
