@@ -22,9 +22,6 @@ int MouseCellHeight();
 // edge and scrolls at the bottom. The bell is skipped, and left to the caller.
 void Teletype(std::string_view text);
 
-// The bits of the equipment word that tell the display.
-int VideoEquipmentBits();
-
 // The BIOS mode that the adapter starts in unless told otherwise.
 int DefaultMode(Adapter adapter);
 

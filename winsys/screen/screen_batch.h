@@ -29,6 +29,9 @@ void ShadowAlloc();
 // During a batch, fills the whole screen with FillChar.
 void ShadowClear(Attr attr);
 
+// Keeps the buffer equal to a slow screen that the BIOS has cleared. It allocates nothing.
+void ShadowFollowClear(Attr attr);
+
 // Whoever writes to OutputSegment marks the rows and the columns, for the end of the batch to copy.
 void ShadowMarkRow(int row);
 void ShadowMarkCols(int first, int last);

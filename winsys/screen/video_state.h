@@ -41,11 +41,15 @@ inline bool IsSlowScreen() { return (VideoFlags & (kVideoCga | kVideoGraphics)) 
 inline int BiosMode = 0;
 inline int CharHeight = 0;  // of a cell, in pixels
 inline constexpr int kCharWidth = 8;
+inline constexpr int kStandardRows = 25;
 
 // Each holds the cells of a whole screen, row by row.
 inline std::span<Cell> VideoSegment;   // the adapter's text memory
 inline std::span<Cell> OutputSegment;  // that, a multitasker's buffer, or a batch's
 inline std::span<Cell> PageSegment;    // the page that is shown
+
+// Whether VideoSegment is a colour adapter's memory, at B800h, or a monochrome one's, at B000h.
+inline bool HasColorTextMemory = true;
 
 inline Cell* VideoCellAddr(int row, int col) { return &OutputSegment[row * ScreenCols + col]; }
 

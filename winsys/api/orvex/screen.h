@@ -11,7 +11,8 @@ namespace orvex {
 // Writes the text from `col` up to `lastCol` at most. kMaskChar leaves its cell as it is.
 void VidWriteString(int row, int col, int lastCol, Attr attr, const char* text);
 
-// Runs, lines and boxes. Those with corners answer FALSE when they stand the wrong way round.
+// Runs, lines and boxes. Those with corners answer FALSE when they stand the wrong way round. For
+// FillRunChar a negative `lastCol` stands for the right edge of the screen.
 BOOL FillRunChar(int row, int col, int lastCol, Attr attr, BYTE ch);
 BOOL FillRectChars(int top, int left, int bottom, int right, Attr attr);
 void DrawHorzLine(int row, int col, BYTE ch, Attr attr, int count);
