@@ -7,6 +7,9 @@
 
 namespace orvex {
 
+// One window is maximised, which keeps every other from it. Its destruction clears this too.
+inline bool ZoomActive = false;
+
 // As a slot number: that of the child which was minimised last.
 inline constexpr int kNewestIconSlot = -1;
 
