@@ -54,7 +54,8 @@ void ComboCloseList(const Combo& combo);
 // Keeps a closed list, which is nobody's child, right below the combo box.
 void ComboPlaceList(const Combo& combo);
 
-// The procedures that the parts get in place of their own.
+// The procedures that the parts get in place of their own. A static field behaves as an edit field
+// does, and has to be made to take the focus besides.
 LRESULT ComboListProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 LRESULT ComboEditProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 LRESULT ComboStaticProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);

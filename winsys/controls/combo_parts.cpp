@@ -124,20 +124,15 @@ LRESULT ComboEditProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT ComboStaticProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef field(hwnd);
-  const Combo combo = ComboOfField(field);
-  if (!combo.box) return DefWindowProc(hwnd, message, wParam, lParam);
-
   switch (message) {
-    case WM_KEYDOWN:
-    case WM_CHAR: return OnFieldKey(combo, hwnd, message, wParam, lParam);
     case WM_SETFOCUS: RepaintWindow(hwnd); return 1;
     case WM_KILLFOCUS:
       RepaintWindow(hwnd);
-      ReportFocusLeaving(combo, *field, wParam);
+      ComboEditProc(field.handle(), message, wParam, lParam);
       return 1;
     case WM_NCHITTEST: return HTCLIENT;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return ComboEditProc(hwnd, message, wParam, lParam);
   }
 }
 

@@ -61,7 +61,8 @@ int ListBoxInsertString(LISTBOXDATA& list, LPARAM source, int index, WORD messag
   if (Owned<LBITEM> item = MakeItem(list, source)) {
     const bool sorts = message == LB_ADDSTRING && list.window.Has(LBS_SORT);
     if (sorts && !list.items.At(index)) index = SortedPlace(list, *item);
-    place = list.items.Insert(index, std::move(item));
+    // A list that was destroyed meanwhile would never release the value.
+    if (list.window.hwnd) place = list.items.Insert(index, std::move(item));
   }
   if (place == LB_ERRSPACE) {
     ListBoxNotify(list, LBN_ERRSPACE);

@@ -75,7 +75,7 @@ std::optional<WORD> KeyCode(WORD key) {
 LRESULT OnKey(WINDOW& bar, WORD message, WORD key, LPARAM shiftState) {
   const std::optional<WORD> code = KeyCode(key);
   if (!code) return NormalWndProc(bar.hwnd, message, key, shiftState);
-  const bool toEnd = code == SB_TOP || code == SB_BOTTOM;
+  const bool toEnd = key == kKeyHome || key == kKeyEnd;
   if (!toEnd || bar.Data<SCROLLDATA>().IsControl()) Step(bar, code);
   return 1;
 }

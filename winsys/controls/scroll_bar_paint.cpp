@@ -90,7 +90,7 @@ void SetHidden(WINDOW& bar, bool hidden) {
 void ScrollBarPaint(HWND hwndBar) { PaintIfVisible(hwndBar, Paint); }
 
 int ScrollBarPaintThumb(HWND hwndBar) {
-  WINDOW* bar = WinFromHandle(hwndBar);
+  WINDOW* bar = ResolveScrollBar(hwndBar, SB_CTL);
   return bar ? PaintThumb(*bar) : kNoControl;
 }
 

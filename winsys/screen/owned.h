@@ -52,6 +52,7 @@ class Buffer {
 
   // Without a block when memory runs out.
   static Buffer OfSize(std::size_t count) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers
     T* block = static_cast<T*>(AllocateBlock(std::max<std::size_t>(count, 1) * sizeof(T)));
     if (!block) return {};
     std::uninitialized_value_construct_n(block, count);

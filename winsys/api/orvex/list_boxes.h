@@ -1,4 +1,5 @@
-// List boxes, which programs drive with the LB_ messages.
+// List boxes, which programs drive with the LB_ messages. The arrays of LB_GETSELITEMS and
+// LB_SETTABSTOPS are of int, and an item's value is wide enough for a pointer.
 #pragma once
 
 #include <orvex/types.h>

@@ -51,7 +51,7 @@ void RedrawScrollBars(HWND hwnd);
 
 void ScrollBarPaint(HWND hwndBar);
 
-// Answers the thumb's distance from the first cell of the bar, or -1 for no window.
+// Answers the thumb's distance from the first cell of the bar, or -1 for no scroll bar.
 int ScrollBarPaintThumb(HWND hwndBar);
 
 }  // namespace orvex
