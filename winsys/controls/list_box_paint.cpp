@@ -38,6 +38,27 @@ std::optional<POINT> CellOfItem(const LISTBOXDATA& list, int index) {
   return POINT{x, offset % list.Rows()};
 }
 
+// The part of a request to the owner that all items share.
+DRAWITEMSTRUCT ListBoxInitDrawItem(const LISTBOXDATA& list, const ScopedDC& dc) {
+  return {.CtlType = list.OwnerDrawType(),
+          .CtlID = list.window.id,
+          .hwndItem = list.window.hwnd,
+          .hDC = dc.handle()};
+}
+
+void ListBoxDrawItem(const LISTBOXDATA& list, const ScopedDC& dc, int index, POINT cell,
+                     Attr attr) {
+  const LBITEM& item = *list.items.At(index);
+  DRAWITEMSTRUCT request = ListBoxInitDrawItem(list, dc);
+  request.itemID = index;
+  request.rcItem = {cell.x, cell.y, list.Width() - 1, cell.y};
+  request.itemData = list.HasStrings() ? ToLParam(item.text.c_str()) : item.data;
+  SetBits(request.itemState, ODS_SELECTED, list.IsHighlighted(index));
+  SetBits(request.itemState, ODS_FOCUS, index == list.current && !list.IsMultiColumn());
+  dc.SetAttr(attr);
+  SendMessage(list.window.hwnd, WM_DRAWITEM, 0, ToLParam(&request));
+}
+
 // Paints items, or has the owner paint them through one device context.
 class ItemPainter {
  public:
@@ -52,7 +73,7 @@ class ItemPainter {
     if (!cell) return false;
     const Attr attr = list_.IsHighlighted(index) ? ReversedAttr(attr_) : attr_;
     if (dc_) {
-      AskOwner(*dc_, index, *cell, attr);
+      ListBoxDrawItem(list_, *dc_, index, *cell, attr);
     } else if (list_.IsMultiColumn()) {
       if (wholeCell) WinPutRun(list_.window, cell->y, cell->x, ' ', list_.ColumnWidth(), attr);
       PutText(index, *cell, attr);
@@ -74,23 +95,6 @@ class ItemPainter {
     const ScopedValue noHotKeys(HotKeyPrefix, 0);
     const std::string_view text = list_.items.At(index)->text.view();
     WinPutText(list_.window, cell.y, cell.x, text.substr(0, kLongestShownText), attr);
-  }
-
-  void AskOwner(const ScopedDC& dc, int index, POINT cell, Attr attr) const {
-    const LBITEM& item = *list_.items.At(index);
-    DRAWITEMSTRUCT request{
-        .CtlType = list_.OwnerDrawType(),
-        .CtlID = list_.window.id,
-        .itemID = LOWORD(index),
-        .hwndItem = list_.window.hwnd,
-        .hDC = dc.handle(),
-        .rcItem = {cell.x, cell.y, list_.Width() - 1, cell.y},
-        .itemData = list_.HasStrings() ? ToLParam(item.text.c_str()) : item.data,
-    };
-    SetBits(request.itemState, ODS_SELECTED, list_.IsHighlighted(index));
-    SetBits(request.itemState, ODS_FOCUS, index == list_.current && !list_.IsMultiColumn());
-    dc.SetAttr(attr);
-    SendMessage(list_.window.hwnd, WM_DRAWITEM, 0, ToLParam(&request));
   }
 
   const LISTBOXDATA& list_;
