@@ -25,6 +25,7 @@ void DetachBar(WINDOW& owner, MENUINFO& bar) {
 
 void AttachBar(WINDOW& owner, MENUINFO& bar) {
   constexpr DWORD kClipStyles = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  MenuClose(bar);
   if (!owner.hwnd || !bar.handle() || !WinSetOwner(bar.window, &owner)) return;
   owner.hMenu = bar.handle();
   if (bar.IsBar()) bar.window.style &= ~WS_HIDDEN;

@@ -96,6 +96,9 @@ LRESULT MenuWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS: OnKillFocus(*menu, wParam, lParam); break;
     case WM_PAINT: OnPaint(*menu); break;
     case WM_MOVE: OnMove(*menu); break;
+    case WM_SHOWWINDOW:
+      if (wParam == 0) MenuClose(*menu);
+      break;
     case WM_NCDESTROY: MenuDismantle(*menu); break;
     case WM_NCACTIVATE:
     case WM_NCHITTEST: break;

@@ -9,6 +9,7 @@
 #include <orvex/menus.h>
 
 #include "winsys/screen/owned.h"
+#include "winsys/window/text_output.h"
 #include "winsys/window/window_record.h"
 
 namespace orvex {
@@ -29,9 +30,7 @@ struct MENUITEM {
   [[nodiscard]] bool Has(WORD flagBits) const { return (flags & flagBits) != 0; }
 
   // The columns that the text takes, a tab counting as one.
-  [[nodiscard]] int VisibleLength() const {
-    return text.view().size() - std::ranges::count(text.view(), kHotKeyMarker);
-  }
+  [[nodiscard]] int VisibleLength() const { return ShownLength(text.view()); }
 
   [[nodiscard]] bool OpensPopup() const { return popup && !Has(MF_GRAYED); }
 };
