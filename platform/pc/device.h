@@ -14,8 +14,13 @@ namespace orvex::pc {
 // The front end that the machine was switched on with.
 FrontEnd& CurrentFrontEnd();
 
+// Keeps the screen alive for a program that is too busy to idle.
+void ShowIfOverdue();
+
 // Leaves no vector, no port, and no memory but a zeroed BIOS data area and the model byte.
 void ResetBus();
+
+std::span<std::uint8_t> BiosDataArea();
 
 // Either may be null, for ports that can only be written or only be read.
 struct PortHandlers {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/pc/bus.h"
+
 namespace orvex::pc {
 
 inline constexpr std::uint8_t kDosInterrupt = 0x21;
@@ -19,6 +21,12 @@ inline constexpr std::uint8_t kDosBreakCheck = 0x33;
 inline constexpr std::uint8_t kDosDeviceControl = 0x44;
 inline constexpr std::uint8_t kDosAllocate = 0x48;
 inline constexpr std::uint8_t kDosGetProgramPrefix = 0x51;
+
+// Calls a function with AL and the other registers as given.
+inline Registers CallDos(std::uint8_t function, Registers registers = {}) {
+  registers.ax = Word(function, Low(registers.ax));
+  return Interrupt(kDosInterrupt, registers);
+}
 
 // What kDosBreakCheck is to do, in AL.
 inline constexpr std::uint8_t kGetBreakCheck = 0;
@@ -45,8 +53,9 @@ inline constexpr std::size_t kDeviceNameOffset = 10;
 
 void SetCriticalErrorHandler(CriticalErrorHandler handler);
 
-// For the rest of the machine.
+// For the rest of the machine. WriteToDevice takes the handles below kFirstFileHandle.
 void ResetDos();
-void ReportDriveNotReady(int drive);
+void ReportDriveNotReady(char letter);
+long WriteToDevice(int handle, std::string_view text);
 
 }  // namespace orvex::pc

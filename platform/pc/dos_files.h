@@ -20,12 +20,24 @@ enum class Access { kRead, kWrite, kReadWrite };
 enum class Disposition { kKeep, kTruncate, kCreate };  // kCreate truncates a file that exists
 enum class Origin { kStart, kCurrent, kEnd };
 
-// Answers a handle from 5 to 255. Only regular files open.
+// Answers a handle from 5 to 255. Only regular files open, and one that nobody may write is
+// read-only even for the host's administrator.
 int Open(std::string_view path, Access access, Disposition disposition = Disposition::kKeep);
 bool Close(int handle);
 long Read(int handle, std::span<std::byte> buffer);
 long Write(int handle, std::span<const std::byte> bytes);
 long Seek(int handle, long offset, Origin origin);
+
+enum class Replacement { kDone, kCannotCreate, kCannotWrite };
+
+// Makes the bytes the whole contents of a file, or leaves it as it was.
+Replacement Replace(std::string_view path, std::span<const std::byte> bytes);
+
+// The path from its drive and root on, without "." and "..". It need not exist.
+std::optional<std::string> FullPath(std::string_view path);
+
+// Whether a path names its drive or starts at a root.
+bool IsAnchored(std::string_view path);
 
 // True for a file and for a directory.
 bool Exists(std::string_view path);
@@ -52,14 +64,16 @@ struct FoundFile {
 };
 
 // All that find-first and find-next would give, sorted. Hidden files, system files and directories
-// are among them only where the mask asks for them.
+// are among them only where the mask asks for them. What is neither a directory nor a regular file
+// counts as a system file.
 std::vector<FoundFile> Find(std::string_view pattern, std::uint8_t attributeMask);
 
 int DosVersion();
 
-// The full path of the running program; nothing before DOS 3.
+// The full path of the running program, which opens whatever its length; nothing before DOS 3.
 std::optional<std::string> ProgramPath();
 
+// PATH is given in DOS form.
 std::optional<std::string> Environment(std::string_view name);
 
 }  // namespace orvex::pc

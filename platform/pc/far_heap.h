@@ -33,11 +33,8 @@ void FailAllocation(int nth);
 void FailAllocationsFrom(int nth);
 void StopFailingAllocations();
 
-// How many allocations have been refused since one of the two was last called.
+// How many allocations have been refused since a failure was last planned.
 int RefusedAllocations();
-
-// For tests of the heap check: spoils the bookkeeping of a block, or mends it again.
-void ToggleDamage(void* block);
 
 // For the rest of the machine.
 void ResetFarHeap();

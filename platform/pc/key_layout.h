@@ -46,10 +46,22 @@ KeyStroke StrokeForCharacter(std::uint8_t character);
 struct BiosKey {
   std::uint8_t scan = 0;
   std::uint8_t character = 0;
+
+  friend bool operator==(const BiosKey&, const BiosKey&) = default;
 };
+
+// Marks a key that doubles one of the keypad or the main block.
+inline constexpr std::uint8_t kSeparateKey = 0xE0;
 
 // What the 101-key BIOS stores for a stroke while no lock key is on; nothing for a dead
 // combination.
 std::optional<BiosKey> BiosKeyFor(const KeyStroke& stroke);
+
+// The entry as the BIOS functions from before the 101-key keyboard give it, if they do.
+std::optional<BiosKey> OldBiosKey(BiosKey key);
+
+// Whether Caps Lock, or Num Lock, turns the key's meaning with and without Shift round.
+bool IsLetterKey(Key key);
+bool IsNumberPadKey(Key key);
 
 }  // namespace orvex::pc

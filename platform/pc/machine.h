@@ -17,9 +17,11 @@ const Settings& CurrentSettings();
 Frame CurrentFrame();
 
 // Gives the machine a turn to take in input and, now and then, to show the screen. Never waits.
+// Asking the keyboard BIOS for a key, or the mouse for a step, gives it one as well.
 void Turn();
 
-// Shows the screen and sleeps until input or the next tick. Returns at once while input is waiting.
+// Shows the screen and sleeps until input or the next tick. Returns at once while input is waiting
+// for a device that the program has polled since it last idled.
 void Idle();
 
 // Registers a routine for Exit to run; the last one registered runs first.

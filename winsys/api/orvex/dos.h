@@ -30,7 +30,8 @@ inline constexpr WORD OF_EXIST = 0x4000;
 inline constexpr WORD OF_REOPEN = 0x8000;  // has no effect
 
 // Looks for the file as SearchPathEnv does along PATH, and leaves its full path in `of`. Answers a
-// handle, 1 for OF_EXIST, 0 for OF_DELETE and OF_PARSE, or -1 with the reason in `of`.
+// handle, 1 for OF_EXIST, 0 for OF_DELETE and OF_PARSE, or -1 with the reason in `of`. A file that
+// OF_CREATE is to start afresh is not searched for.
 int OpenFile(const char* name, OFSTRUCT* of, WORD flags);
 
 // These answer the bytes moved, the new position and 0; or -1.

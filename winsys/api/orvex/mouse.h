@@ -47,6 +47,10 @@ int GetDoubleClickTime();
 // double click follows its second release.
 BOOL MouseGetEvent(MSG* msg);
 
+// A mouse message's wParam is the keyboard's shift state with these added.
+inline constexpr WORD MK_LBUTTON = 0x10;
+inline constexpr WORD MK_RBUTTON = 0x20;
+
 BOOL MouseLeftButtonDown();
 
 struct MOUSESTATE {

@@ -1,0 +1,86 @@
+#include "platform/pc/machine.h"
+
+#include <vector>
+
+#include "platform/pc/clock.h"
+#include "platform/pc/device.h"
+#include "platform/pc/dos.h"
+#include "platform/pc/far_heap.h"
+#include "platform/pc/input_order.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse.h"
+#include "platform/pc/speaker.h"
+#include "platform/pc/video.h"
+
+namespace orvex::pc {
+namespace {
+
+constexpr std::chrono::milliseconds kLongestTimeUnshown{200};
+
+struct Machine {
+  Settings settings;
+  FrontEnd* frontEnd = nullptr;
+  Duration lastShown{};
+  std::vector<void (*)()> exitRoutines;
+};
+
+Machine machine;
+
+void Show() {
+  machine.frontEnd->Show(CurrentFrame());
+  machine.lastShown = machine.frontEnd->Now();
+}
+
+}  // namespace
+
+void PowerOn(const Settings& settings, FrontEnd& frontEnd) {
+  machine = {.settings = settings, .frontEnd = &frontEnd, .lastShown = frontEnd.Now()};
+  ResetBus();
+  ResetVideo(machine.settings);
+  ResetInputOrder();
+  ResetKeyboard();
+  ResetMouse();
+  ResetClock();
+  ResetSpeaker();
+  ResetDos();
+  ResetFarHeap();
+}
+
+const Settings& CurrentSettings() { return machine.settings; }
+FrontEnd& CurrentFrontEnd() { return *machine.frontEnd; }
+
+Frame CurrentFrame() {
+  Frame frame = VideoFrame();
+  frame.pointer = VisiblePointer();
+  return frame;
+}
+
+void ShowIfOverdue() {
+  if (machine.frontEnd->Now() - machine.lastShown >= kLongestTimeUnshown) Show();
+}
+
+void Turn() {
+  ShowIfOverdue();
+  TakeInInput(Duration::zero());
+}
+
+void Idle() {
+  if (TakeAwaitedInput()) return;
+  Show();
+  TakeInInput(UntilNextTick(machine.lastShown));
+}
+
+void AtExit(void (*routine)()) { machine.exitRoutines.push_back(routine); }
+
+// A routine leaves the list before it runs, so one that ends the program itself does not run again.
+void Exit(int exitCode) {
+  while (!machine.exitRoutines.empty()) {
+    const auto routine = machine.exitRoutines.back();
+    machine.exitRoutines.pop_back();
+    routine();
+  }
+  machine.frontEnd->End(exitCode);
+  __builtin_unreachable();
+}
+
+}  // namespace orvex::pc
