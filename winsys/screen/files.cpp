@@ -1,6 +1,7 @@
 // The file calls of the programming interface.
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <orvex/dialogs.h>
@@ -62,10 +63,11 @@ bool StartsAfresh(WORD flags) {
 
 int OpenFile(const char* name, OFSTRUCT* of, WORD flags) {
   const bool found = !StartsAfresh(flags) && SearchPathEnv(name, of->szPathName, "PATH");
-  const auto path = pc::FullPath(found ? of->szPathName : TextOrEmpty(name));
-  const Outcome outcome = path ? Act(*path, flags) : Checked(-1);
+  const std::string path(found ? of->szPathName : TextOrEmpty(name));
+  const std::optional<std::string> fullPath = pc::FullPath(path);
+  const Outcome outcome = fullPath ? Act(path, flags) : Checked(-1);
   of->nErrCode = outcome.error;
-  if (path && outcome.result >= 0) lstrcpy(of->szPathName, path->c_str());
+  if (fullPath && outcome.result >= 0) lstrcpy(of->szPathName, fullPath->c_str());
   return outcome.result;
 }
 
