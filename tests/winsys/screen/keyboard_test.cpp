@@ -101,5 +101,28 @@ TEST(Keyboard, PushedKeysComeBackLastFirst) {
   EXPECT_FALSE(KbdHasPushedKey());
 }
 
+TEST(Keyboard, AltAndTheKeypadSpellACharacter) {
+  BareScreen screen;
+  KbdInit();
+  const KeyStroke two{{0x50}, pc::kAlt};
+  const KeyStroke three{{0x51}, pc::kAlt};
+  screen.Send({KeyTransition{pc::kAltKey, true}, two, three, three});
+  EXPECT_EQ(KbdPoll(), 0);
+  EXPECT_EQ(GetKeyState(VK_MENU), kKeyIsDown);
+  screen.Send({KeyTransition{pc::kAltKey, false}});
+  EXPECT_EQ(KbdPoll(), kKeyHighCharacter);
+  EXPECT_EQ(KbdGetKey(), 233);
+  EXPECT_EQ(GetKeyState(VK_MENU), 0);
+}
+
+TEST(Keyboard, AKeyLParamTellsTheScanCodeAndAlt) {
+  BareScreen screen;
+  screen.TypeAlt('x');
+  const WORD key = KbdPoll();
+  LPARAM lParam = KbdShiftState();
+  KbdKeyLParam(&key, &lParam);
+  EXPECT_EQ(lParam, 0x21002D01);
+}
+
 }  // namespace
 }  // namespace orvex::test

@@ -112,5 +112,24 @@ TEST(NoMouse, ItsReportsHoldUpNoKey) {
   EXPECT_EQ(KbdPoll(), 'a');
 }
 
+TEST(MouseDriver, CountsPressesAndMotionAndHidesInAnExcludedArea) {
+  BareScreen screen;
+  MouseInit();
+  MouseDrvExclusion(40, 24, 47, 31);
+  screen.Send({kPress, kRelease, kPress});
+  for (MSG msg; MouseGetEvent(&msg);) continue;
+  int status = 0;
+  int count = 0;
+  int x = 0;
+  int y = 0;
+  MouseDrvPressInfo(0, &status, &count, &x, &y);
+  EXPECT_EQ((std::array{status, count, x, y}), (std::array{1, 2, 40, 24}));
+  MouseDrvReleaseInfo(0, &status, &count, &x, &y);
+  EXPECT_EQ(count, 1);
+  MouseDrvMotion(&x, &y);
+  EXPECT_EQ(POINT(x, y), POINT(40, 24));
+  EXPECT_FALSE(pc::CurrentFrame().pointer);
+}
+
 }  // namespace
 }  // namespace orvex::test
