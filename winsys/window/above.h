@@ -45,9 +45,6 @@ Attr DCAttr(HDC hdc);
 // Lays a menu out on its owner.
 void MenuLayout(HWND owner, HMENU menu);
 
-// Gives the window the standard system menu, and answers it.
-HMENU WinBuildSysMenu(HWND hwnd);
-
 // The modal dialogs that are running, the innermost last.
 std::vector<WindowRef> ModalDialogs();
 

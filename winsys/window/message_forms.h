@@ -16,6 +16,12 @@ void UndoMouseForms(HWND hwnd, WORD& message, LPARAM& lParam);
 
 inline void UndoMouseForms(MSG& msg) { UndoMouseForms(msg.hwnd, msg.message, msg.lParam); }
 
+// kShiftHeld, kCtrlHeld and kAltHeld, as a key message of either form tells them.
+WORD KeyShiftBits(WPARAM key, LPARAM lParam);
+
+// Under kCompatKeyDown, the number that a WM_CHAR takes when its key is no character.
+WORD KeyDownMessage(const MSG& msg);
+
 // Both take a plain message; the mouse message must have its window.
 void ApplyKeyForms(MSG& msg);
 void ApplyMouseForms(MSG& msg);

@@ -32,6 +32,9 @@ bool QueueWaitForHead(MSG& msg, OnIdle onIdle) {
 // Waits for a head message and removes it.
 void QueueRemoveHead(MSG& msg);
 
+// Whether such a message is waiting.
+bool QueueHolds(HWND hwnd, WORD message, WPARAM wParam);
+
 // Drops what is queued for a window. A WM_QUIT stays, without a window.
 void QueueForgetWindow(HWND hwnd);
 

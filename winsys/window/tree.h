@@ -34,6 +34,12 @@ bool WinSetOwner(WINDOW& menu, WINDOW* owner);
 // The window in front of it in WindowList, or null.
 WINDOW* WinListPrev(const WINDOW& window);
 
+// Whether a visible window that does not hang from it lies over it.
+bool IsCovered(const WINDOW& window);
+
+// Takes the window out of WindowList, and answers whether it was there.
+bool WinListRemove(WINDOW& window);
+
 // These change the order alone; the caller rebuilds the ownership map.
 void WinPlaceInFrontOf(WINDOW& window, WINDOW& other);
 void WinToFrontOfSiblings(WINDOW& window, bool inCreationList, bool inZList);

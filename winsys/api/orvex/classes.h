@@ -34,6 +34,9 @@ struct CLASSREC {
 // A name that is registered already stays as it is, and the answer is TRUE.
 BOOL RegisterClass(const WNDCLASS* wc);
 
+// The same for a description with the name of a base class other than NORMAL.
+BOOL RegisterClassBase(const CLASSREC* description);
+
 // Copy the class of that name, when there is one. The answer is 0 either way.
 int GetClassInfo(HINSTANCE instance, const char* name, WNDCLASS* out);
 int GetClassInfoFull(HINSTANCE instance, const char* name, CLASSREC* out);

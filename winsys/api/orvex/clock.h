@@ -9,6 +9,11 @@ inline constexpr DWORD kTicksPerDay = 0x1800B0;
 
 DWORD GetBiosTicks();
 
+// The ticks from one reading to a later one, also across midnight.
+constexpr DWORD TicksBetween(DWORD earlier, DWORD later) {
+  return later >= earlier ? later - earlier : later + kTicksPerDay - earlier;
+}
+
 // How long ago a tick count was read, also across midnight.
 DWORD TicksSince(DWORD ticks);
 

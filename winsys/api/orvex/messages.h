@@ -254,6 +254,8 @@ struct MSG {
   LPARAM lParam = 0;
   DWORD time = 0;  // BIOS ticks; 0 from PostMessage
   DWORD pt = 0;    // always 0
+
+  friend constexpr bool operator==(const MSG&, const MSG&) = default;
 };
 
 }  // namespace orvex

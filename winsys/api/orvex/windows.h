@@ -67,9 +67,6 @@ LRESULT DefWindowProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 // The procedure of class NORMAL, in which every other procedure ends.
 LRESULT NormalWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 
-// As the wParam of WM_ERASEBKGND: lParam points to the rectangle to erase, in client cells.
-inline constexpr WPARAM kEraseRect = 0xFFFF;
-
 // Replies to WM_MOUSEACTIVATE.
 inline constexpr LRESULT kMouseActivate = 1;
 inline constexpr LRESULT kMouseActivateCaption = 2;  // a window with a caption became active
