@@ -5,7 +5,9 @@
 
 #include "winsys/screen/handle_table.h"
 #include "winsys/window/chain.h"
+#include "winsys/window/class_record.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/min_max.h"
 #include "winsys/window/queue.h"
 #include "winsys/window/tree.h"
 
@@ -73,6 +75,7 @@ WindowRef WinAllocRecord() {
 void WinFreeRecord(WINDOW& window) {
   if (window.hwnd == 0) return;
 
+  if (window.Has(WS_MAXIMIZE) && window.classId != kClassScrollBar) ZoomActive = false;
   WinListRemove(window);
   WinUnlinkFromParent(window);
   for (WINDOW* other = WindowList; other; other = other->next) DropReferences(*other, window);
