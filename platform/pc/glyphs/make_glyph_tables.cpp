@@ -10,6 +10,8 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/pc/code_page.h"
@@ -21,10 +23,13 @@ namespace {
 using Glyph = std::vector<std::uint8_t>;
 using Font = std::map<char32_t, Glyph>;
 
-// Characters that the fonts lack, or know under another code point.
+// Characters that the fonts know under another code point.
 const std::map<char32_t, char32_t> kSynonyms{{U'►', U'▶'}, {U'◄', U'◀'}};
 
-// Characters that some of the fonts lack, or show as another character.
+// The characters for which the fonts of a height hold the picture of another.
+const std::map<int, std::u32string_view> kMisdrawn{{8, U"αΓπΣστΦΘΩδφε"}, {14, U"¼ⁿ·"}};
+
+// For those, and for the ones that some fonts lack.
 const std::map<char32_t, Glyph> kOwnGlyphs{
     {U'₧', {0xE0, 0x94, 0x94, 0xEE, 0x84, 0x84, 0x83, 0x00}},
     {U'⌐', {0x00, 0x00, 0x00, 0x7E, 0x60, 0x60, 0x00, 0x00}},
@@ -36,6 +41,16 @@ const std::map<char32_t, Glyph> kOwnGlyphs{
     {U'Ω', {0x3C, 0x66, 0x66, 0x66, 0x24, 0x24, 0x66, 0x00}},
     {U'α', {0x00, 0x00, 0x3A, 0x6C, 0x6C, 0x6C, 0x3A, 0x00}},
     {U'φ', {0x00, 0x00, 0x4C, 0xD6, 0xD6, 0x7C, 0x10, 0x10}},
+    {U'π', {0x00, 0x00, 0xFE, 0x6C, 0x6C, 0x6C, 0x66, 0x00}},
+    {U'Σ', {0x7E, 0x60, 0x30, 0x18, 0x30, 0x60, 0x7E, 0x00}},
+    {U'σ', {0x00, 0x00, 0x3F, 0x66, 0x66, 0x66, 0x3C, 0x00}},
+    {U'τ', {0x00, 0x00, 0x7E, 0x18, 0x18, 0x18, 0x0C, 0x00}},
+    {U'Φ', {0x10, 0x7C, 0xD6, 0xD6, 0xD6, 0x7C, 0x10, 0x00}},
+    {U'δ', {0x3C, 0x60, 0x38, 0x6C, 0x66, 0x66, 0x3C, 0x00}},
+    {U'ε', {0x00, 0x00, 0x3E, 0x60, 0x3C, 0x60, 0x3E, 0x00}},
+    {U'¼', {0x40, 0xC4, 0x48, 0x52, 0x26, 0x4A, 0x8F, 0x02}},
+    {U'ⁿ', {0x78, 0x6C, 0x6C, 0x6C, 0x00, 0x00, 0x00, 0x00}},
+    {U'·', {0x00, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00, 0x00}},
 };
 
 constexpr int kOwnGlyphHeight = 8;
@@ -80,16 +95,16 @@ Glyph Centred(const Glyph& small, int height) {
   return glyph;
 }
 
-// A taller font's glyph suits it better than one of ours. A character that nobody has stays blank.
+bool IsMisdrawn(char32_t codePoint, int height) {
+  return kMisdrawn.contains(height) &&
+         kMisdrawn.at(height).find(codePoint) != std::u32string_view::npos;
+}
+
+// A character that nobody has stays blank.
 Glyph GlyphFor(char32_t codePoint, const Font& font, int height) {
-  if (!font.contains(codePoint) && kSynonyms.contains(codePoint)) {
-    codePoint = kSynonyms.at(codePoint);
-  }
-  const bool inFont = font.contains(codePoint);
-  if (kOwnGlyphs.contains(codePoint) && (!inFont || height == kOwnGlyphHeight)) {
-    return Centred(kOwnGlyphs.at(codePoint), height);
-  }
-  return inFont ? font.at(codePoint) : Glyph(height);
+  if (kSynonyms.contains(codePoint)) codePoint = kSynonyms.at(codePoint);
+  if (font.contains(codePoint) && !IsMisdrawn(codePoint, height)) return font.at(codePoint);
+  return kOwnGlyphs.contains(codePoint) ? Centred(kOwnGlyphs.at(codePoint), height) : Glyph(height);
 }
 
 void WriteTable(std::ostream& out, const Font& font, int height) {
