@@ -12,12 +12,6 @@
 
 namespace orvex {
 
-// One side of the coordinate mapping.
-struct CoordinateSpace {
-  POINT origin;
-  POINT extent;
-};
-
 struct DC {
   WindowRef window;
   HWND madeFor = 0;  // the handle that releases it, even after the window is gone
@@ -26,17 +20,23 @@ struct DC {
   HPEN pen = 0;
   HBRUSH brush = 0;
   HFONT font = 0;
-  CoordinateSpace viewport;
-  CoordinateSpace logical;  // what the interface calls the window's origin and extent
+  POINT viewportOrg;
+  POINT viewportExt;
+  POINT windowOrg;
+  POINT windowExt;
   std::int16_t attrA = 0;
   std::int16_t mapMode = 0;
   std::int16_t attrB = 0;
   COLORREF bkColor = 0;
   COLORREF textColor = 0;
+  int (*deviceCaps)(HDC hdc, int index) = nullptr;
 };
 
 // The record of a handle, or null. The pointer is good until the next message.
 DC* DCFromHandle(HDC hdc);
+
+// The same, but null too once the context's window is gone and there is nothing to draw on.
+DC* DrawableDC(HDC hdc);
 
 // A context from GetDC for the length of a scope.
 class [[nodiscard]] ScopedDC {

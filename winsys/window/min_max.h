@@ -17,4 +17,8 @@ inline constexpr int kNewestIconSlot = -1;
 // from its bottom-right corner.
 POINT IconSlotPos(int slot, const WINDOW& parent);
 
+// Gives the caret and the active frame back to a focus window that was sent WM_KILLFOCUS for the
+// length of a change.
+void ResumeFocus(const WindowRef& focus);
+
 }  // namespace orvex

@@ -17,6 +17,10 @@ std::span<const HWND> OwnersOfRow(int row);
 // The owner of a screen cell; 0 for one off the screen.
 HWND CellOwner(int row, int col);
 
+inline bool OwnsCell(const WINDOW& window, int row, int col) {
+  return window.hwnd != 0 && CellOwner(row, col) == window.hwnd;
+}
+
 // Whether a screen cell hits the window.
 bool WinPointIn(const WINDOW& window, int row, int col);
 

@@ -33,7 +33,11 @@ void WinFillRectWith(const WINDOW& window, const RECT& rect, BYTE ch, Attr attr)
 // Writes one client cell if it is the window's own, and says whether it was.
 bool WinPutFrameChar(const WINDOW& window, int row, int col, BYTE ch, Attr attr);
 
-// Puts the fill character into the window's own cells of a screen rectangle, frame or not.
-void WinFillOwnedCells(const WINDOW& window, const RECT& screenRect, Attr attr);
+// Fills the window's own cells of a screen rectangle, frame or not.
+void WinFillOwnedCells(const WINDOW& window, const RECT& screenRect, BYTE ch, Attr attr);
+
+inline void WinFillOwnedCells(const WINDOW& window, const RECT& screenRect, Attr attr) {
+  WinFillOwnedCells(window, screenRect, window.fillChar, attr);
+}
 
 }  // namespace orvex

@@ -1,0 +1,91 @@
+#include "winsys/window/repaint.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <orvex/colors.h>
+#include <orvex/dialogs.h>
+#include <orvex/geometry.h>
+#include <orvex/message_queue.h>
+#include <orvex/messages.h>
+#include <orvex/paint.h>
+#include <orvex/state.h>
+#include <orvex/windows.h>
+
+#include "winsys/screen/scoped_value.h"
+#include "winsys/screen/screen_batch.h"
+#include "winsys/window/above.h"
+
+namespace orvex {
+namespace {
+
+constexpr WORD kStateSkipUnseen = kStateSkipUnseenChildren | kStateSkipUnseenWindow;
+
+bool IsSkippedAsUnseen(const WINDOW& window, WORD stateBit) {
+  return (SysStateFlags & stateBit) && window.rcVisible.IsEmpty();
+}
+
+LRESULT PaintFrameAndClient(WINDOW& window) {
+  GetClientRect(window.hwnd, &window.rcUpdate);
+  window.flags |= WF_ERASEPENDING;
+  SendMessage(window.hwnd, WM_NCPAINT, 0, 0);
+  return SendMessage(window.hwnd, WM_PAINT, 0, 0);
+}
+
+}  // namespace
+
+void RepaintChildren(WINDOW* topmost) {
+  const ScopedValue depth(RepaintDepth, RepaintDepth + 1);
+  std::vector<WindowRef> siblings = Snapshot(topmost, &WINDOW::nextZSibling);
+  std::ranges::reverse(siblings);
+  for (const WindowRef& window : siblings) {
+    if (!window || window->Has(WS_HIDDEN)) continue;
+    if (IsSkippedAsUnseen(*window, kStateSkipUnseenChildren)) continue;
+    PaintFrameAndClient(*window);
+    window->rcUpdate = EmptyRect;
+    RepaintChildren(window->firstZChild);
+  }
+}
+
+LRESULT RepaintWindow(HWND hwnd) {
+  const WindowRef window(hwnd);
+  if (!window || window->Has(WS_HIDDEN)) return 1;
+  if (IsSkippedAsUnseen(*window, kStateSkipUnseenWindow)) return 0;
+
+  const ScreenBatch batch(window->firstChild && !(SysStateFlags & kStateSkipUnseen));
+  const LRESULT reply = PaintFrameAndClient(*window);
+  if (RepaintDepth == 0) RepaintChildren(window->firstZChild);
+  SysStateFlags &= ~kStateSkipUnseenWindow;
+  window->rcUpdate = EmptyRect;
+  return reply;
+}
+
+BOOL RedrawScreen() {
+  if (!IsWindow(DesktopWindow)) return TRUE;
+
+  // Whatever an enclosing batch holds is about to be drawn over, so this one takes its place.
+  BeginScreenBatch();
+  ShadowClear(GetSysAttr(0, COLOR_DESKTOP));
+  RepaintWindow(DesktopWindow);
+  for (const WindowRef& dialog : ModalDialogs()) {
+    if (!dialog) continue;
+    WinGetVisibleRect(dialog.handle(), TRUE, &dialog->rcVisible);
+    RepaintWindow(dialog.handle());
+  }
+  EndScreenBatch();
+  SysStateFlags &= ~kStateSkipUnseen;
+  return TRUE;
+}
+
+void RedrawAfterMove(WINDOW& window) {
+  const WindowRef owner(window.IsDialog() ? DlgGetOwner(window.hwnd) : HWND{0});
+  const bool ownerHidden = owner && owner->Has(WS_HIDDEN);
+  if (ownerHidden) owner->style &= ~WS_HIDDEN;
+  RedrawScreen();
+  if (window.IsDialog()) RepaintWindow(window.hwnd);
+  if (ownerHidden) owner->style |= WS_HIDDEN;
+}
+
+LRESULT WinEraseBackground(HWND hwnd) { return SendMessage(hwnd, WM_ERASEBKGND, 0, 0); }
+
+}  // namespace orvex
