@@ -1,0 +1,46 @@
+#include "scrivlet/file_names.h"
+
+#include <array>
+#include <cstring>
+
+#include "host.h"
+
+const char* FindChar(const char* text, char character) { return std::strchr(text, character); }
+
+const char* FindCharReverse(const char* text, char character) {
+  return *text ? std::strrchr(text + 1, character) : nullptr;
+}
+
+bool IsPattern(const std::string& name) {
+  return FindChar(name.c_str(), '*') || FindChar(name.c_str(), '?');
+}
+
+std::string FileNameOf(const std::string& path) {
+  const char* separator = FindCharReverse(path.c_str(), '\\');
+  std::string name = separator ? separator + 1 : path;
+  OemToAnsi(name.c_str(), name.data());
+  return name;
+}
+
+std::optional<std::string> FullPathOf(const std::string& name) {
+  std::array<char, kPathSize> path;
+  if (FullPathName(name.c_str(), path.data(), path.size()) != 0) return std::nullopt;
+  return path.data();
+}
+
+bool FileExists(const std::string& path) {
+  OFSTRUCT of;
+  return OpenFile(path.c_str(), &of, OF_EXIST) != -1;
+}
+
+std::optional<std::string> FindFile(const std::string& name, const std::string& extension) {
+  const std::array candidates{name, name + extension};
+  for (const std::string& candidate : candidates) {
+    if (auto path = FullPathOf(candidate); path && FileExists(*path)) return path;
+  }
+  if (name.find_first_of("\\/:") != std::string::npos) return std::nullopt;
+  for (const std::string& candidate : candidates) {
+    if (OFSTRUCT of; OpenFile(candidate.c_str(), &of, OF_EXIST) != -1) return of.szPathName;
+  }
+  return std::nullopt;
+}

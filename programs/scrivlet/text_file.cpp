@@ -1,0 +1,73 @@
+#include "scrivlet/text_file.h"
+
+#include <cstring>
+
+#include "scrivlet/file_names.h"
+
+namespace {
+
+constexpr const char* kCannotOpen = "Cannot open file %s";
+constexpr const char* kTooLarge = "File %s too large";
+constexpr const char* kNoMemory = "Cannot allocate memory for %s";
+constexpr const char* kCannotCreate = "Cannot create file %s";
+constexpr const char* kCannotWrite = "Cannot write file %s to disk";
+
+void ShowFileError(HWND hwnd, const char* format, const std::string& path) {
+  MessageBox(hwnd, WithFileName(format, path).c_str(), kProgramName, MB_ICONEXCLAMATION);
+}
+
+LONG GetFileLength(int file) {
+  const LONG position = _llseek(file, 0, FILE_CURRENT);
+  const LONG length = _llseek(file, 0, FILE_END);
+  _llseek(file, position, FILE_BEGIN);
+  return length;
+}
+
+// These two answer the format of their error, or null.
+const char* ReadText(int file, HWND edit) {
+  const LONG length = GetFileLength(file);
+  if (length < 0) return kCannotOpen;
+  if (length >= kTextLimit) return kTooLarge;
+  const GlobalBuffer text(length + 1);
+  if (!text.data()) return kNoMemory;
+
+  // A NUL would end the text, and the next save would cut the file short there.
+  if (_lread(file, text.data(), length + 1) != length) return kCannotOpen;
+  if (std::memchr(text.data(), '\0', length)) return kCannotOpen;
+  return SetWindowText(edit, text.data()) || length == 0 ? nullptr : kNoMemory;
+}
+
+const char* WriteText(const std::string& path, HWND edit) {
+  const EditText text(edit);
+  if (!text) return kCannotWrite;
+  switch (ReplaceFileContents(path.c_str(), text.view().data(), text.view().size())) {
+    case ReplaceResult::kReplaced: return nullptr;
+    case ReplaceResult::kCannotCreate: return kCannotCreate;
+    default: return kCannotWrite;
+  }
+}
+
+}  // namespace
+
+bool LoadTextFile(HWND hwnd, HWND edit, const std::string& path) {
+  const char* error = kCannotOpen;
+  OFSTRUCT of;
+  if (const int file = OpenFile(path.c_str(), &of, OF_REOPEN); file != -1) {
+    error = ReadText(file, edit);
+    _lclose(file);
+  }
+  if (error) ShowFileError(hwnd, error, path);
+  return !error;
+}
+
+bool SaveTextFile(HWND hwnd, HWND edit, const std::string& path) {
+  const char* error = WriteText(path, edit);
+  if (error) ShowFileError(hwnd, error, path);
+  return !error;
+}
+
+std::string WithFileName(std::string_view format, const std::string& path) {
+  constexpr std::string_view kSlot = "%s";
+  const std::string name = path.empty() ? "(untitled)" : FileNameOf(path);
+  return std::string(format).replace(format.find(kSlot), kSlot.size(), name);
+}

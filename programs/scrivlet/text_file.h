@@ -1,0 +1,18 @@
+// Between a file and the edit control. A failure is shown to the user, and changes neither.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host.h"
+
+inline constexpr const char* kProgramName = "Scrivlet";
+
+// The most characters that can be typed; a file must be smaller than this.
+inline constexpr int kTextLimit = 32000;
+
+bool LoadTextFile(HWND hwnd, HWND edit, const std::string& path);
+bool SaveTextFile(HWND hwnd, HWND edit, const std::string& path);
+
+// The format with the file's name, or "(untitled)", in place of its "%s".
+std::string WithFileName(std::string_view format, const std::string& path);
