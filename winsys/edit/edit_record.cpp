@@ -1,0 +1,43 @@
+#include "winsys/edit/edit_record.h"
+
+#include <utility>
+
+#include <orvex/message_queue.h>
+
+namespace orvex {
+namespace {
+
+constexpr int kTextAreaBufferSize = 4096;
+constexpr int kScrollingFieldBufferSize = 256;
+
+int FirstBufferSize(const EDITINFO& edit) {
+  if (edit.Rows() > 1) return kTextAreaBufferSize;
+  return edit.Has(ES_AUTOHSCROLL) ? kScrollingFieldBufferSize : edit.Columns() + 1;
+}
+
+}  // namespace
+
+EDITINFO* EditGetInfo(const WINDOW& window) {
+  auto* edit = window.State<EDITINFO>();
+  return edit && !edit->destroyed ? edit : nullptr;
+}
+
+EDITINFO* EditAllocInfo(WINDOW& window, WORD id, DWORD style) {
+  Owned<EDITINFO> edit = New<EDITINFO>(window);
+  if (!edit) return nullptr;
+  edit->id = id;
+  edit->style = edit->Rows() > 1 ? style | ES_MULTILINE : style & ~ES_AUTOVSCROLL;
+  edit->text = Buffer<char>::OfSize(FirstBufferSize(*edit));
+  if (!edit->text) return nullptr;
+  edit->limit = edit->BufferSize() - 1;
+  window.control = std::move(edit);
+  return EditGetInfo(window);
+}
+
+LRESULT EditNotify(const EDITINFO& edit, WORD code) {
+  const HWND parent = edit.window.ParentHandle();
+  if (!parent || edit.destroyed) return 0;
+  return SendMessage(parent, WM_COMMAND, edit.id, MAKELONG(edit.window.hwnd, code));
+}
+
+}  // namespace orvex
