@@ -15,6 +15,7 @@
 #include <orvex/far_strings.h>
 #include <orvex/geometry.h>
 #include <orvex/icons.h>
+#include <orvex/inert.h>
 #include <orvex/keyboard.h>
 #include <orvex/keys.h>
 #include <orvex/list_boxes.h>

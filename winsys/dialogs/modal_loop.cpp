@@ -17,6 +17,7 @@
 #include "winsys/screen/scoped_value.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/frame.h"
 #include "winsys/window/queue.h"
 #include "winsys/window/repaint.h"
 #include "winsys/window/tree.h"
@@ -58,10 +59,6 @@ class InputHolders {
   WindowRef capture_;
   WindowRef active_;
 };
-
-RECT RectWithShadow(const WINDOW& window) {
-  return window.Has(WS_SHADOW) ? window.rcWindow.Inflated(2, 1) : window.rcWindow;
-}
 
 // The screen under a dialog, which is put back if it can be, and otherwise painted anew.
 class Backdrop {

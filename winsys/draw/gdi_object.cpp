@@ -30,7 +30,7 @@ HandleTable<Owned<GDIOBJ>, 64> GdiObjectTable;
 
 LOGPEN Pen(int style, int width, COLORREF color) { return {LOWORD(style), {width, 0}, color}; }
 
-HGDIOBJ AddObject(ObjectType type) { return GdiObjectTable.Add(New<GDIOBJ>(type)); }
+HGDIOBJ AddObject(ObjectType type) { return GdiObjectTable.Add(New<GDIOBJ>(GDIOBJ{type})); }
 
 bool AddStockObject(std::size_t index) {
   if (index < kStockBrushes.size()) {

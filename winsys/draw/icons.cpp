@@ -71,7 +71,7 @@ HICON AddIcon(int width, int height, DWORD id, CellAt cellAt) {
   auto cells = Buffer<Cell>::OfSize(width * height);
   if (!cells) return 0;
   for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = cellAt(i);
-  return IconTable.Add(New<ICONINFO>(width, height, id, std::move(cells)));
+  return IconTable.Add(New<ICONINFO>(ICONINFO{width, height, id, std::move(cells)}));
 }
 
 bool IconBuildStock() {

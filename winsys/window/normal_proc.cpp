@@ -11,6 +11,7 @@
 #include <orvex/windows.h>
 
 #include "winsys/window/class_record.h"
+#include "winsys/window/frame.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/tree.h"
 #include "winsys/window/visibility.h"
@@ -24,11 +25,6 @@ bool HasRootAmong(const WINDOW& window, std::initializer_list<int> roots) {
 
 void DrawFrame(const WINDOW& window, bool active) {
   WinDrawFrame(window.hwnd, active ? kFrameActive : kFrameInactive);
-}
-
-bool LooksActive(const WINDOW& window) {
-  return (window.flags & WF_ALWAYSACTIVE) || window.hwnd == FocusWindow ||
-         window.hwnd == ActiveWindow;
 }
 
 LRESULT ActivateFrame(WINDOW& window, bool active) {

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include <orvex.h>
+
+#include "tests/support/recorder.h"
+#include "tests/support/screen.h"
+
+namespace orvex::test {
+namespace {
+
+constexpr RECT kArea{0, 0, 9, 2};
+
+class Drawing : public testing::Test {
+ protected:
+  Screen screen;
+  Recorder recorder;
+  HWND window = recorder.Create(kArea);
+  HDC hdc = GetDC(window);
+};
+
+TEST(Colors, RGBValuesBecomeCellColors) {
+  const std::pair<COLORREF, int> cases[]{{0xFFFFFF, 15}, {0x808080, 7}, {0x0000FF, 12},
+                                         {0x000080, 4},  {0x202020, 0}, {0xFF800000, 1}};
+  for (const auto& [color, number] : cases) EXPECT_EQ(RGBToCellColor(color), number) << color;
+}
+
+TEST_F(Drawing, SystemColorsChangeOneHalfAndTellTheirWindows) {
+  const HWND follower = recorder.Create({20, 0, 29, 2});
+  SetWindowStyle(window, GetWindowStyle(window) & ~WS_SYSCOLOR);
+  const std::array indexes{COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_WINDOW, 43};
+  const std::array colors{RGB(0, 0, 128), RGB(255, 0, 0), RGB(0, 128, 0), RGB(1, 2, 3)};
+  recorder.Take();
+  SetSysColors(indexes.size(), indexes.data(), colors.data());
+  EXPECT_EQ(GetSysAttr(0, COLOR_WINDOWTEXT), 0x7C);
+  EXPECT_EQ(WinDefaultAttr(follower), 0x10);
+  const Messages expected{{follower, WM_SYSCOLORCHANGE, COLOR_WINDOW},
+                          {follower, WM_SYSCOLORCHANGE, COLOR_WINDOWTEXT},
+                          {follower, WM_SYSCOLORCHANGE, COLOR_WINDOW}};
+  EXPECT_EQ(recorder.Take({WM_SYSCOLORCHANGE}), expected);
+
+  SetClassWord(follower, GCW_HBRBACKGROUND, CreateSolidBrush(RGB(255, 0, 0)));
+  EXPECT_EQ(WinDefaultAttr(follower), 0x40);
+}
+
+TEST_F(Drawing, TextTakesTheContextsColorsAndItsCount) {
+  EXPECT_EQ(SetTextColor(hdc, RGB(255, 255, 255)), 0U);
+  SetBkColor(hdc, RGB(255, 255, 255));
+  TextOut(hdc, 0, 0, "abcdef", 2);
+  SetBkColor(hdc, 1);
+  TextOut(hdc, 2, 0, "x", 10);
+  EXPECT_EQ(screen.Picture({0, 0, 3, 0}), "abx \n");
+  EXPECT_EQ(screen.Colors({1, 0, 3, 0}), "7F 1F 70\n");
+}
+
+TEST_F(Drawing, ARectangleIsOutlinedAlongItsClipping) {
+  SelectObject(hdc, CreatePen(PS_DOUBLE, 1, RGB(128, 0, 0)));
+  SelectObject(hdc, CreateHatchBrush(0, RGB(0, 0, 255)));
+  EXPECT_EQ(SelectObject(hdc, CreateRectRgn(20, 0, 30, 2)), NULLREGION);
+  EXPECT_EQ(SelectObject(hdc, CreateRectRgn(0, 0, 5, 9)), SIMPLEREGION);
+  Rectangle(hdc, 1, 0, 20, 20);
+  EXPECT_EQ(screen.Picture(kArea),
+            " ╔═══╗    \n"
+            " ║░░░║    \n"
+            " ╚═══╝    \n");
+  EXPECT_EQ(screen.Colors({0, 1, 2, 1}), "70 74 10\n");
+}
+
+TEST_F(Drawing, NothingIsDrawnWithWhatIsGone) {
+  const HBRUSH brush = CreateSolidBrush(0);
+  DeleteObject(brush);
+  EXPECT_FALSE(FillRect(hdc, &kArea, brush));
+  DestroyWindow(window);
+  EXPECT_EQ(GetDC(window), 0);
+  ASSERT_EQ(recorder.Create(kArea), window);
+
+  const std::string before = screen.Picture(kArea) + screen.Colors(kArea);
+  TextOut(hdc, 0, 0, "ghost", 5);
+  Rectangle(hdc, 0, 0, 5, 2);
+  InvertRect(hdc, &kArea);
+  EXPECT_EQ(screen.Picture(kArea) + screen.Colors(kArea), before);
+  EXPECT_TRUE(ReleaseDC(window, hdc));
+}
+
+TEST_F(Drawing, MappingScalesAndRefusesAnEmptyExtent) {
+  POINT point{10, 7};
+  SetMapMode(hdc, 1);
+  EXPECT_FALSE(LPtoDP(hdc, &point, 1));
+  SetWindowExt(hdc, 2, 2);
+  SetViewportExt(hdc, 1, 1);
+  SetViewportOrg(hdc, 1, 0);
+  EXPECT_TRUE(LPtoDP(hdc, &point, 1));
+  EXPECT_EQ(point, POINT(6, 3));
+  DPtoLP(hdc, &point, 1);
+  EXPECT_EQ(point, POINT(10, 6));
+}
+
+TEST_F(Drawing, BeginPaintErasesOnceAndEndsABatch) {
+  const RECT dirty{2, 1, 4, 1};
+  ValidateRect(window, nullptr);
+  InvalidateRect(window, &dirty, TRUE);
+  BeginScreenBatch();
+  PAINTSTRUCT paint;
+  BeginPaint(window, &paint);
+  EXPECT_FALSE(ScreenBatchActive);
+  EXPECT_TRUE(paint.fErase);
+  EXPECT_EQ(paint.rcPaint, dirty);
+  EXPECT_TRUE(EndPaint(window, &paint));
+  BeginPaint(window, &paint);
+  EXPECT_FALSE(paint.fErase);
+  EXPECT_TRUE(paint.rcPaint.IsEmpty());
+}
+
+TEST_F(Drawing, ObjectsFollowTheStockAndAreCopiedWithinBounds) {
+  const std::string longName(40, 'x');
+  const HFONT font = CreateFont(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, longName.c_str());
+  EXPECT_EQ(font, 19);
+  EXPECT_FALSE(DeleteObject(GetStockObject(BLACK_PEN)));
+  LOGFONT copy;
+  EXPECT_EQ(GetObject(font, -1, &copy), 0);
+  EXPECT_EQ(GetObject(GetStockObject(BLACK_PEN), 20, &copy), 10);
+  EXPECT_EQ(GetObject(font, 100, &copy), 50);
+  EXPECT_EQ(copy.lfFaceName.data(), longName.substr(0, 31));
+}
+
+TEST_F(Drawing, DrawTextLaysLinesOut) {
+  const struct {
+    const char* text;
+    WORD format;
+    int lines;
+    const char* picture;
+  } cases[]{
+      {"four", DT_SINGLELINE | DT_CENTER | DT_VCENTER, 1, "          \n   four   \n          \n"},
+      {"a\nb", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, 1, "          \n          \n       a b\n"},
+      {"four five", DT_WORDBREAK, 1, "four five \n          \n          \n"},
+      {"four fives", DT_WORDBREAK, 2, "four      \nfives     \n          \n"},
+      {"abc\td\r\ne", DT_EXPANDTABS, 2, "abc     d \ne         \n          \n"},
+      {"a\tb", DT_EXPANDTABS | DT_TABSTOP | 4 << 8, 1, "a   b     \n          \n          \n"},
+  };
+  for (const auto& c : cases) {
+    RepaintWindow(window);
+    RECT rect = kArea;
+    EXPECT_EQ(DrawText(hdc, c.text, -1, &rect, c.format), c.lines) << c.text;
+    EXPECT_EQ(screen.Picture(kArea), c.picture);
+  }
+
+  RECT rect = kArea;
+  DrawText(hdc, "measured text", 7, &rect, DT_CALCRECT);
+  EXPECT_EQ(rect, RECT(0, 0, 6, 2));
+  DrawText(hdc, "two\nlines", -1, &rect, DT_CALCRECT);
+  EXPECT_EQ(rect, RECT(0, 0, 6, 1));
+}
+
+TEST_F(Drawing, AnIconOffTheScreenIsCutWithoutSkew) {
+  EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(IDI_EXCLAMATION)), 3);
+  EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(77)), 0);
+  EXPECT_TRUE(DrawIcon(0, -2, -1, LoadIcon(0, MAKEINTRESOURCE(IDI_APPLICATION))));
+  EXPECT_EQ(screen.Picture({0, 0, 6, 2}),
+            "APPL █ \n"
+            "---- █ \n"
+            "▄▄▄▄▄█ \n");
+}
+
+}  // namespace
+}  // namespace orvex::test

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <orvex.h>
+
+#include "tests/support/recorder.h"
+#include "tests/support/screen.h"
+#include "winsys/window/draw_scopes.h"
+
+namespace orvex::test {
+namespace {
+
+class Painting : public testing::Test {
+ protected:
+  static RECT UpdateRect(HWND hwnd) {
+    RECT rect;
+    GetUpdateRect(hwnd, &rect, FALSE);
+    return rect;
+  }
+
+  Screen screen;
+  Recorder recorder;
+};
+
+TEST_F(Painting, TextStaysInTheCellsThatTheWindowOwns) {
+  const HWND back = recorder.Create({0, 0, 11, 3}, WS_BORDER);
+  recorder.Create({4, 1, 5, 1});
+  EXPECT_TRUE(WinPutString(back, 0, 0, "abcdefghijklmn", kDefaultAttr));
+  EXPECT_TRUE(WinPutString(back, 1, 0, "ab\tcdef", kDefaultAttr));
+  EXPECT_FALSE(WinPutString(back, 2, 0, "border", kDefaultAttr));
+  EXPECT_EQ(screen.Picture({1, 1, 10, 2}),
+            "abc  fghij\n"
+            "ab      cd\n");
+  EXPECT_FALSE(screen.Shows("jk"));
+  EXPECT_FALSE(screen.Shows("border"));
+}
+
+TEST_F(Painting, HotKeysAreHighlightedOnlyWithinTheirScope) {
+  const HWND window = recorder.Create({-2, 0, 9, 2});
+  {
+    const HotKeyScope hotKeys(0x74);
+    WinPutString(window, 0, 2, "a~~bc", 0x70);
+    WinPutString(window, 1, 0, "~File", 0x70);
+  }
+  WinPutString(window, 2, 2, "a~b", 0x70);
+  EXPECT_EQ(screen.Picture({0, 0, 2, 2}), "abc\nle \na~b\n");
+  EXPECT_EQ(screen.Colors({0, 0, 2, 0}), "70 74 70\n");
+}
+
+TEST(WideScreen, ClearingReachesTheRightEdge) {
+  pc::Settings settings;
+  settings.size = {.cols = 200, .rows = 25};
+  Screen screen(settings);
+  Recorder recorder;
+  const HWND window = recorder.Create({0, 0, 199, 1});
+  WinClearToEnd(window, 0, 3, 0x1E);
+  EXPECT_EQ(screen.Colors({2, 0, 3, 1}), "70 1E\n1E 1E\n");
+  EXPECT_EQ(screen.Colors({199, 0, 199, 1}), "1E\n1E\n");
+}
+
+TEST_F(Painting, FramesShowCaptionGlyphsAndShadow) {
+  const HWND window = recorder.Create({10, 2, 21, 4}, WS_OVERLAPPEDWINDOW | WS_SHADOW, 0, "Name");
+  SetFocus(window);
+  EXPECT_EQ(screen.Picture(window),
+            "≡   Name  ↓↑\n"
+            "║          ║\n"
+            "╚══════════╝\n");
+  EXPECT_EQ(screen.Colors({22, 2, 24, 5}), "70 70 70\n07 07 70\n07 07 70\n07 07 70\n");
+  EXPECT_EQ(screen.Colors({11, 5, 12, 5}), "70 07\n");
+
+  SetFocus(recorder.Create({40, 2, 50, 4}, WS_OVERLAPPEDWINDOW));
+  EXPECT_EQ(screen.Picture(window),
+            "≡░░░Name░░↓↑\n"
+            "│          │\n"
+            "└──────────┘\n");
+}
+
+TEST_F(Painting, RepaintGoesFromFrameToClientToChildrenBottomFirst) {
+  const HWND parent = recorder.Create({0, 0, 20, 10});
+  const HWND lower = recorder.Create({1, 1, 5, 5}, WS_CHILD, parent);
+  const HWND upper = recorder.Create({2, 2, 6, 6}, WS_CHILD, parent);
+  recorder.Take();
+  RepaintWindow(parent);
+  const Messages expected{{parent, WM_NCPAINT}, {parent, WM_PAINT},  {lower, WM_NCPAINT},
+                          {lower, WM_PAINT},    {upper, WM_NCPAINT}, {upper, WM_PAINT}};
+  EXPECT_EQ(recorder.Take({WM_NCPAINT, WM_PAINT}), expected);
+}
+
+TEST_F(Painting, TheLastWindowLeavesNothingBehind) {
+  const std::string empty = screen.Picture();
+  DestroyWindow(recorder.Create({70, 2, 90, 6}, WS_BORDER));
+  EXPECT_EQ(screen.Picture(), empty);
+}
+
+TEST_F(Painting, TheUpdateRectangleGrowsShrinksAndIsPaintedOnce) {
+  const HWND window = recorder.Create({0, 0, 9, 9});
+  ValidateRect(window, nullptr);
+  for (const RECT rect : {RECT{0, 0, 4, 0}, RECT{8, 5, 12, 20}})
+    InvalidateRect(window, &rect, TRUE);
+  EXPECT_EQ(UpdateRect(window), RECT(0, 0, 9, 9));
+  for (const RECT rect : {RECT{3, 6, 5, 7}, RECT{0, 0, 9, 4}}) ValidateRect(window, &rect);
+  EXPECT_EQ(UpdateRect(window), RECT(0, 5, 9, 9));
+
+  recorder.Take();
+  UpdateWindow(window);
+  UpdateWindow(window);
+  screen.Settle();
+  EXPECT_EQ(recorder.Take({WM_PAINT}).size(), 1U);
+}
+
+}  // namespace
+}  // namespace orvex::test
