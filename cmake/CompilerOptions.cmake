@@ -20,3 +20,7 @@ if(ORVEX_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(ORVEX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,0 +1,211 @@
+#include "platform/terminal/frame_writer.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace orvex::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr std::uint8_t kPlain = 0x07;
+constexpr std::string_view kLine = "The quick brown fox jumps over the lazy dog";
+
+// A screen, and a writer that has shown it blank.
+class FrameWriterTest : public testing::Test {
+ protected:
+  static constexpr int kCols = 80;
+  static constexpr int kRows = 25;
+
+  FrameWriterTest() { Write(); }
+
+  void Put(int col, int row, std::string_view text, std::uint8_t attribute = kPlain) {
+    for (const std::uint8_t character : text) cells_[row * kCols + col++] = {character, attribute};
+  }
+
+  // The bytes, with '^' for ESC.
+  std::string Write() {
+    std::string bytes(writer_.Write(frame_));
+    std::replace(bytes.begin(), bytes.end(), '\x1b', '^');
+    return bytes;
+  }
+
+  std::vector<pc::TextCell> cells_{kCols * kRows, {' ', kPlain}};
+  pc::Frame frame_{.cols = kCols, .rows = kRows, .cells = cells_, .cursor = pc::TextCursor{10, 5}};
+  platform::FrameWriter writer_{{kCols, kRows}};
+};
+
+TEST_F(FrameWriterTest, ATypedKeyCostsOneByteAndNoChangeCostsNone) {
+  Put(10, 5, "a");
+  frame_.cursor = {11, 5};
+  EXPECT_EQ(Write(), "a");
+  EXPECT_EQ(Write(), "");
+
+  Put(10, 5, " ");
+  frame_.cursor = {10, 5};
+  EXPECT_EQ(Write(), "\b \b");
+}
+
+TEST_F(FrameWriterTest, TheRestOfALineSlidesInsteadOfBeingWrittenAgain) {
+  Put(10, 5, kLine);
+  Put(79, 5, "|");
+  Write();
+
+  Put(10, 5, "x" + std::string(kLine));
+  frame_.cursor = {11, 5};
+  EXPECT_EQ(Write(), "^[43C^[P^[43D^[@x");
+
+  Put(10, 5, std::string(kLine) + " ");
+  frame_.cursor = {10, 5};
+  EXPECT_EQ(Write(), "\b^[P^[43C^[@ ^[44D");
+}
+
+TEST_F(FrameWriterTest, TheCursorTakesTheShortestWay) {
+  const std::pair<pc::TextCursor, std::string> moves[] = {
+      {{11, 5}, "^[C"},        {{9, 5}, "\b\b"},       {{9, 6}, "\n"},           {{9, 5}, "^[A"},
+      {{0, 6}, "\r\n"},        {{70, 20}, "^[21;71H"}, {{2, 20}, "^[3G"},        {{0, 0}, "^[H"},
+      {{0, 0, true}, "^[1 q"}, {{0, 25}, "^[?25l"},    {{0, 0, true}, "^[?25h"},
+  };
+  for (const auto& [cursor, bytes] : moves) {
+    frame_.cursor = cursor;
+    EXPECT_EQ(Write(), bytes);
+  }
+}
+
+TEST_F(FrameWriterTest, OnlyALargeUpdateHidesTheCursor) {
+  Put(0, 0, kLine);
+  EXPECT_THAT(Write(), Not(HasSubstr("?25")));
+  for (int row = 1; row < kRows; ++row) Put(0, row, kLine);
+  EXPECT_THAT(Write(), testing::AllOf(StartsWith("^[?25l"), EndsWith("^[?25h")));
+}
+
+TEST_F(FrameWriterTest, ColoursChangeOnlyWhereTheyDiffer) {
+  Put(10, 5, "a", 0x1E);
+  Put(11, 5, "b", 0x14);
+  Put(12, 5, "c", 0xB4);
+  Put(13, 5, "d", 0x34);
+  frame_.cursor = {14, 5};
+  EXPECT_EQ(Write(), "^[93;44ma^[31mb^[5;46mc^[25md");
+
+  frame_.blink = false;
+  EXPECT_THAT(Write(), HasSubstr("b^[106mc^[46md"));
+}
+
+TEST_F(FrameWriterTest, MonochromeUsesNoColours) {
+  frame_.monochrome = true;
+  const std::uint8_t attributes[] = {0x0F, 0x01, 0x70, 0x00, 0x87, 0x34};
+  for (int col = 0; const std::uint8_t attribute : attributes) Put(col++, 0, "x", attribute);
+  EXPECT_THAT(Write(), HasSubstr("^[0;1mx^[0;4mx^[0;7mx^[0m ^[0;5mx^[0mx"));
+}
+
+TEST_F(FrameWriterTest, NoCharacterReachesTheTerminalAsAControlCode) {
+  Put(10, 5, "\a\x1b\x7f\x9b");
+  frame_.cursor = {14, 5};
+  EXPECT_EQ(Write(), "•←⌂¢");
+}
+
+TEST_F(FrameWriterTest, ThePointerLiesOverItsCellAndLeavesNoTrace) {
+  frame_.cursor.reset();
+  Write();
+  frame_.pointer = pc::Pointer{10, 5, 0x77FF, 0x7700};
+  EXPECT_EQ(Write(), "^[30;47m ");
+  frame_.pointer->col = kCols;
+  EXPECT_EQ(Write(), "\b^[37;40m ");
+}
+
+// As much of a terminal as the writer uses, for ASCII text. A cell is its character and the
+// number of its foreground colour.
+class ModelTerminal {
+ public:
+  using Cell = std::pair<char, int>;
+  static constexpr Cell kBlank{' ', 0};
+
+  explicit ModelTerminal(pc::ScreenSize size) : rows(size.rows, std::vector<Cell>(size.cols)) {}
+
+  void Take(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const std::size_t last = bytes[0] == '\x1b' ? bytes.find_first_of("@ABCDGHJPhlmq") : 0;
+      last ? Obey(std::string(bytes.substr(2, last - 2)), bytes[last]) : Print(bytes[0]);
+      bytes.remove_prefix(last + 1);
+    }
+  }
+
+  std::vector<std::vector<Cell>> rows;
+  int col = 3;
+  int row = 3;
+
+ private:
+  void Print(char byte) {
+    if (byte == '\r') col = 0;
+    if (byte == '\b') --col;
+    if (byte == '\n') ++row;
+    if (byte < ' ') return;
+    rows.at(row).at(col) = {byte, color_};
+    col = std::min<int>(col + 1, rows[row].size() - 1);
+  }
+
+  void Obey(const std::string& parameters, char command) {
+    int n = 1;
+    int second = 1;
+    std::sscanf(parameters.c_str(), "%d;%d", &n, &second);
+    std::vector<Cell>& line = rows.at(row);
+    if (command == 'A' || command == 'B') row += command == 'B' ? n : -n;
+    if (command == 'C' || command == 'D') col += command == 'C' ? n : -n;
+    if (command == 'G') col = n - 1;
+    if (command == 'H') std::tie(row, col) = std::pair(n - 1, second - 1);
+    if (command == 'J') rows.assign(rows.size(), std::vector(line.size(), kBlank));
+    if (command == 'm') color_ = n;
+    if (command == 'P') {
+      line.erase(line.begin() + col);
+      line.push_back(kBlank);
+    } else if (command == '@') {
+      line.insert(line.begin() + col, kBlank);
+      line.pop_back();
+    }
+  }
+
+  int color_ = 0;
+};
+
+TEST_F(FrameWriterTest, AnyEditLeavesATerminalOfAnySizeShowingTheFrame) {
+  std::mt19937 random(1);
+  const auto anyCell = [&random] {
+    return pc::TextCell{static_cast<std::uint8_t>('a' + random() % 3),
+                        static_cast<std::uint8_t>(random() % 4 ? kPlain : 0x02)};
+  };
+  std::generate(cells_.begin(), cells_.end(), anyCell);
+
+  for (const pc::ScreenSize size : {pc::ScreenSize{kCols, kRows}, {50, 10}, {90, 27}}) {
+    ModelTerminal terminal(size);
+    platform::FrameWriter writer(size);
+    for (int edit = 0; edit < 150; ++edit) {
+      const auto line = cells_.begin() + random() % 4 * 8 * kCols;
+      const auto first = line + random() % 30;
+      const auto end = line + kCols - random() % 2 * (random() % 30);
+      std::rotate(first, random() % 2 ? first + 1 : end - 1, end);
+      for (int i = random() % 4; i > 0; --i) line[random() % kCols] = anyCell();
+      frame_.cursor = {static_cast<int>(random() % 50), static_cast<int>(random() % 10)};
+      terminal.Take(writer.Write(frame_));
+
+      std::vector expected(size.rows, std::vector(size.cols, ModelTerminal::kBlank));
+      for (int row = 0; row < std::min(size.rows, kRows); ++row) {
+        for (int col = 0; col < std::min(size.cols, kCols); ++col) {
+          const pc::TextCell cell = cells_[row * kCols + col];
+          expected[row][col] = {cell.character, 30 + cell.attribute};
+        }
+      }
+      ASSERT_TRUE(terminal.rows == expected) << size.cols << " columns, edit " << edit;
+      ASSERT_EQ(frame_.cursor, (pc::TextCursor{terminal.col, terminal.row}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvex::test
