@@ -1,0 +1,200 @@
+// Scrivlet and nano side by side, each on a pseudo-terminal of 80 x 25 with a file of 15 KB.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+using Command = std::vector<std::string>;
+
+constexpr int kRounds = 21;
+constexpr int kIdleRounds = 3;
+constexpr std::size_t kFileSize = 15 * 1024;
+constexpr std::size_t kFloodSize = 10'000;
+constexpr Milliseconds kQuiet{100};
+constexpr Milliseconds kPatience{30'000};
+constexpr Milliseconds kIdleTime{3000};
+
+// Neither of these is in anything else that the editors write.
+constexpr std::string_view kFirstWord = "Aardvark";
+constexpr std::string_view kLastTyped = "$";
+
+[[noreturn]] void Fail(const std::string& reason) {
+  std::fprintf(stderr, "against_nano: %s\n", reason.c_str());
+  std::exit(EXIT_FAILURE);
+}
+
+// Lines of prose that fit both editors' windows.
+std::string Prose(std::size_t size, char lineEnd) {
+  std::string text;
+  while (text.size() < size) text.append("the quick brown fox jumps over").push_back(lineEnd);
+  text.resize(size);
+  return text;
+}
+
+class Editor {
+ public:
+  explicit Editor(Command command) {
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    const winsize size{.ws_row = 25, .ws_col = 80};
+    pid_ = forkpty(&terminal_, nullptr, nullptr, &size);
+    if (pid_ < 0) Fail("cannot open a pseudo-terminal");
+    if (pid_ == 0) {
+      execvp(arguments[0], arguments.data());
+      _exit(EXIT_FAILURE);
+    }
+    fcntl(terminal_, F_SETFL, O_NONBLOCK);
+  }
+
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  ~Editor() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    close(terminal_);
+  }
+
+  // Types as fast as the terminal takes it, until the editor has written the text.
+  void TypeUntilShown(std::string_view keys, std::string_view awaited) {
+    std::string output;
+    for (std::size_t searched = 0; output.find(awaited, searched) == output.npos;) {
+      searched = output.size() - std::min(output.size(), awaited.size());
+      if (!Exchange(keys, output, kPatience))
+        Fail("an editor never showed " + std::string(awaited));
+    }
+  }
+
+  // Answers how many bytes the editor writes until it falls silent.
+  std::size_t TypeUntilQuiet(std::string_view keys, Milliseconds quiet = kQuiet) {
+    std::string output;
+    while (Exchange(keys, output, quiet)) {
+    }
+    return output.size();
+  }
+
+  [[nodiscard]] double PeakKilobytes() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+      if (word == "VmHWM:") status >> kilobytes;
+    }
+    return kilobytes;
+  }
+
+  [[nodiscard]] Milliseconds ProcessorTime() const {
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(pid_, &clock) != 0 || clock_gettime(clock, &time) != 0) {
+      Fail("cannot read an editor's processor time");
+    }
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  }
+
+ private:
+  // False when nothing moved, either way, in the time given.
+  bool Exchange(std::string_view& keys, std::string& output, Milliseconds patience) const {
+    pollfd watch{terminal_, static_cast<short>(keys.empty() ? POLLIN : POLLIN | POLLOUT), 0};
+    if (poll(&watch, 1, static_cast<int>(patience.count())) <= 0) return false;
+    if (watch.revents & POLLHUP) Fail("an editor ended");
+    if (watch.revents & POLLOUT)
+      keys.remove_prefix(std::max(write(terminal_, keys.data(), keys.size()), 0L));
+    std::array<char, 4096> bytes;
+    output.append(bytes.data(), std::max(read(terminal_, bytes.data(), bytes.size()), 0L));
+    return true;
+  }
+
+  int terminal_ = -1;
+  pid_t pid_ = 0;
+};
+
+struct Samples {
+  std::vector<double> start, flood, keyBytes, memory, idle;
+};
+
+template <typename Action>
+double TimeOf(Action action) {
+  const Clock::time_point begin = Clock::now();
+  action();
+  return Milliseconds(Clock::now() - begin).count();
+}
+
+void Measure(const Command& command, bool withIdle, Samples& samples) {
+  const Clock::time_point begin = Clock::now();
+  Editor editor(command);
+  editor.TypeUntilShown("", kFirstWord);
+  samples.start.push_back(Milliseconds(Clock::now() - begin).count());
+
+  // The key is typed on an empty line, and after the one that makes nano say "Modified".
+  editor.TypeUntilQuiet("");
+  editor.TypeUntilQuiet("a");
+  samples.keyBytes.push_back(editor.TypeUntilQuiet("b"));
+
+  const std::string flood = Prose(kFloodSize - kLastTyped.size(), '\r').append(kLastTyped);
+  samples.flood.push_back(TimeOf([&] { editor.TypeUntilShown(flood, kLastTyped); }));
+  editor.TypeUntilQuiet("");
+  samples.memory.push_back(editor.PeakKilobytes());
+
+  if (!withIdle) return;
+  const Milliseconds before = editor.ProcessorTime();
+  const double waited = TimeOf([&] { editor.TypeUntilQuiet("", kIdleTime); });
+  samples.idle.push_back((editor.ProcessorTime() - before).count() * 1000 / waited);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void PrintRow(const char* what, const std::vector<double>& ours,
+              const std::vector<double>& theirs) {
+  std::printf("%-44s %10.2f %10.2f\n", what, Median(ours), Median(theirs));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) Fail("name the scrivlet executable");
+  std::string directory = std::filesystem::temp_directory_path() / "orvex-XXXXXX";
+  if (!mkdtemp(directory.data())) Fail("cannot make a directory");
+  const std::string file = directory + "/text.txt";
+  std::ofstream(file) << '\n' << kFirstWord << '\n' << Prose(kFileSize, '\n');
+  setenv("TERM", "xterm-256color", true);
+  setenv("LC_ALL", "C.UTF-8", true);
+
+  // Without its settings files nano starts at its fastest, and leaves no lock file behind.
+  Samples scrivlet;
+  Samples nano;
+  for (int round = 0; round < kRounds; ++round) {
+    Measure({argv[1], file}, round < kIdleRounds, scrivlet);
+    Measure({"nano", "--ignorercfiles", file}, round < kIdleRounds, nano);
+  }
+  std::filesystem::remove_all(directory);
+
+  std::printf("%-44s %10s %10s\n", "median", "scrivlet", "nano");
+  PrintRow("start to the text on the screen (ms)", scrivlet.start, nano.start);
+  PrintRow("10,000 characters typed at once (ms)", scrivlet.flood, nano.flood);
+  PrintRow("bytes written for one key", scrivlet.keyBytes, nano.keyBytes);
+  PrintRow("peak resident memory (KB)", scrivlet.memory, nano.memory);
+  PrintRow("processor time while idle (ms a second)", scrivlet.idle, nano.idle);
+}
