@@ -1,0 +1,1 @@
+enum { IDM_GREET = 1, IDM_EXIT };
