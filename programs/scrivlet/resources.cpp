@@ -80,9 +80,9 @@ Dialog OpenBox() {
           .place = {3, 3, 70, 18},
           .style = kMovableBox,
           .controls = {
-              {kText, kNoId, {5, 5, 15, 1}, "Open File ~Name:", WS_GROUP},
+              {kText, kNoId, {5, 5, 16, 1}, "Open File ~Name:", WS_GROUP},
               {kEdit, IDD_FILENAME, {5, 6, 13, 1}, "", kNameField},
-              {kText, kNoId, {5, 8, 8, 1}, "~Files in", WS_GROUP},
+              {kText, kNoId, {5, 8, 9, 1}, "~Files in", WS_GROUP},
               {kText, IDD_FILEPATH, {14, 8, 40, 1}, "", WS_GROUP},
               {kListBox, IDD_FILELIST, {5, 9, 20, 10}, "", kList},
               {kPushButton, IDOK, {30, 10, 8, 3}, "~Open", kDefaultButton},

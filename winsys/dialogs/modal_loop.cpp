@@ -39,7 +39,9 @@ class InputHolders {
     InputHolders holders;
     holders.focus_ = WindowRef(FocusWindow);
     holders.capture_ = WindowRef(CaptureWindow);
-    SendMessage(FocusWindow, WM_KILLFOCUS, dialog.hwnd, 0);
+    FocusWindow = 0;  // so that the window draws itself without the focus
+    SendMessage(holders.focus_.handle(), WM_KILLFOCUS, dialog.hwnd, 0);
+    FocusWindow = holders.focus_.handle();
     holders.active_ = WindowRef(ActiveWindow);
     ReleaseCapture();
     ActiveWindow = dialog.hwnd;
