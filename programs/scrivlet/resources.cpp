@@ -74,6 +74,7 @@ Dialog PrintBox() {
           }};
 }
 
+// A label needs a cell for its hot key's marker too, or its last word wraps out of sight.
 Dialog OpenBox() {
   constexpr DWORD kList = LBS_NOTIFY | WS_TABSTOP | WS_VSCROLL | WS_BORDER;
   return {.name = "FileOpen",
