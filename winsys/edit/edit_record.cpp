@@ -26,7 +26,9 @@ EDITINFO* EditAllocInfo(WINDOW& window, WORD id, DWORD style) {
   Owned<EDITINFO> edit = New<EDITINFO>(window);
   if (!edit) return nullptr;
   edit->id = id;
-  edit->style = edit->Rows() > 1 ? style | ES_MULTILINE : style & ~ES_AUTOVSCROLL;
+  edit->style = style;
+  if (window.rcClient.Height() > 1) edit->style |= ES_MULTILINE;
+  if (window.rcClient.Height() == 1) edit->style &= ~ES_AUTOVSCROLL;
   edit->text = Buffer<char>::OfSize(FirstBufferSize(*edit));
   if (!edit->text) return nullptr;
   edit->limit = edit->BufferSize() - 1;

@@ -1,7 +1,8 @@
 // The edit control's state word and limits. Its messages are in messages.h, its styles in styles.h.
 //
 // WM_SETTEXT answers the length of the text it was given, or 0 when the text was refused for want
-// of room; the control is then as it was. WM_GETTEXT delivers each line break as CR LF.
+// of room; the control is then as it was. It cuts a text at a limit set by EM_LIMITTEXT, and drops
+// a carriage return that is no part of a line break. WM_GETTEXT delivers each line break as CR LF.
 #pragma once
 
 #include <orvex/types.h>
