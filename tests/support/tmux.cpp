@@ -34,7 +34,7 @@ Tmux::Tmux(const Command& command, const TmuxOptions& options) {
   files_.Write("tmux.conf", "set -g status off\n");
   server_.emplace(ForServer({"-f", files_.Path("tmux.conf"), "-D"}));
   EXPECT_TRUE(Eventually([&] {
-    return Process(ForServer({"-N", "show"})).WaitForExit() == 0;
+    return Process(ForServer({"-N", "show", "-g"})).WaitForExit() == 0;
   })) << server_->Output();
 
   const std::string directory =

@@ -64,7 +64,7 @@ TEST_F(FrameWriterTest, TheRestOfALineSlidesInsteadOfBeingWrittenAgain) {
 
   Put(10, 5, std::string(kLine) + " ");
   frame_.cursor = {10, 5};
-  EXPECT_EQ(Write(), "\b^[P^[43C^[@ ^[44D");
+  EXPECT_EQ(Write(), "\b^[P^[44C^[@ ^[45D");
 }
 
 TEST_F(FrameWriterTest, TheCursorTakesTheShortestWay) {

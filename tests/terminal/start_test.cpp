@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/tmux.h"
+
+namespace orvex::test {
+namespace {
+
+TEST(Start, WhatCannotBeHadIsRefusedInOneLine) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "must be a terminal"},
+      {{"ORVEX_ADAPTER=best"}, "ORVEX_ADAPTER must be one of vga, "},
+      {{"ORVEX_DISPLAY=paper"}, "ORVEX_DISPLAY must be one of terminal, desktop"},
+      {{"ORVEX_LINES=30"}, "ORVEX_LINES must be one of 25, 43, 50"},
+      {{"ORVEX_MODE=12h"}, "ORVEX_MODE must be a BIOS mode number"},
+      {{"ORVEX_ADAPTER=CGA", "ORVEX_MODE=0x12"}, "the cga adapter has no mode 0x12"},
+      {{"ORVEX_ADAPTER=cga", "ORVEX_LINES=50"}, "the cga adapter cannot show 50 lines"},
+      {{"ORVEX_MODE=18", "ORVEX_DISPLAY=terminal"}, "a terminal cannot show graphics mode 18"},
+      {{"ORVEX_MODE=0x12"}, "there is no desktop"},
+      {{"ORVEX_DISPLAY=desktop", "DISPLAY=none"}, "cannot open a window"},
+  };
+  for (auto [settings, reason] : cases) {
+    settings.emplace_back("ASAN_OPTIONS=detect_leaks=0");  // the desktop's libraries have some
+    Process probe(WithEnvironment(settings, {PROBE_PATH}));
+    EXPECT_EQ(probe.WaitForExit(), 2) << reason;
+    EXPECT_THAT(probe.Output(), testing::MatchesRegex("probe: [^\n]*" + reason + "[^\n]*\n"));
+  }
+}
+
+TEST(Start, TheRefusalOfALongCommandLineStaysOnTheTerminal) {
+  Tmux tmux({PROBE_PATH, std::string(200, 'x')});
+  EXPECT_EQ(tmux.WaitForExit(), 2);
+  EXPECT_TRUE(tmux.Shows("command line"));
+}
+
+TEST(Start, TheScreenFitsTheTerminalWithinLimitsUnlessItsSizeIsChosen) {
+  const std::pair<TmuxOptions, std::string> cases[] = {
+      {{.cols = 20, .rows = 5}, "40x10"},
+      {{.cols = 300, .rows = 140}, "255x127"},
+      {{.cols = 100, .environment = {"ORVEX_LINES=50"}}, "80x50"},
+      {{.environment = {"ORVEX_MODE=1"}}, "40x25"},
+  };
+  for (const auto& [options, size] : cases) EXPECT_TRUE(Tmux({PROBE_PATH}, options).Shows(size));
+}
+
+}  // namespace
+}  // namespace orvex::test

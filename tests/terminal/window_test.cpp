@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/process.h"
+#include "tests/support/temporary_drive.h"
+
+namespace orvex::test {
+namespace {
+
+// A desktop of the test's own, too small for a window to be enlarged.
+class DesktopWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Eventually([this] { return server_.Output().ends_with('\n'); }));
+    display_ = "DISPLAY=:" + std::to_string(std::stoi(server_.Output()));
+  }
+
+  void Start(const std::string& setting, const Command& command, const std::string& title) {
+    // The desktop's libraries leak, and drawing through OpenGL only slows the test.
+    program_.emplace(
+        WithEnvironment({display_, setting, "ASAN_OPTIONS=detect_leaks=0",
+                         "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"},
+                        command));
+    Do({"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"});
+  }
+
+  void Do(Command actions) {
+    actions.insert(actions.begin(), "xdotool");
+    OutputOf(WithEnvironment({display_}, actions));
+  }
+
+  Process server_{{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null"}};
+  std::string display_;
+  std::optional<Process> program_;
+};
+
+TEST_F(DesktopWindow, ScrivletSavesWhatIsTypedInAGraphicsMode) {
+  const TemporaryDrive drive;
+  drive.Write("note.txt", "");
+  Start("ORVEX_MODE=0x12", {"env", "-C", drive.Path(), SCRIVLET_PATH, "note.txt"}, "scrivlet");
+  Do({"type", "Hello, window!"});
+  Do({"key", "alt+f", "s", "alt+f", "x"});
+  EXPECT_EQ(program_->WaitForExit(), 0) << program_->Output();
+  EXPECT_EQ(drive.Read("note.txt").substr(0, 14), "Hello, window!");
+}
+
+TEST_F(DesktopWindow, HasTheRealKeyboardAndTheMouse) {
+  Start("ORVEX_DISPLAY=desktop", {PROBE_PATH}, "probe");
+  Do({"key", "Alt_L", "shift+Insert", "ctrl+Pause", "alt+x", "F10"});
+  Do({"search", "--name", "probe", "mousemove", "--window", "%1", "84", "56", "click", "1"});
+  Do({"key", "F1"});
+  EXPECT_EQ(program_->WaitForExit(), 7);
+
+  std::string log = program_->Output();
+  std::erase_if(log, [](char ch) { return ch == '\r' || ch == '\n'; });
+  EXPECT_EQ(log, "1 tap 0001.2 key 5203.3 key 0100.4 key 2D08.5 key 4400.6 click 0A03.");
+}
+
+}  // namespace
+}  // namespace orvex::test
