@@ -1,6 +1,7 @@
 // Filling a list box and paging to its end. Ten times the items should take about ten times as
 // long.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <random>
@@ -19,6 +20,7 @@ namespace orvex::bench {
 namespace {
 
 constexpr int kRows = 20;
+constexpr int kHeapKept = 64 << 20;
 
 std::vector<std::string> ShuffledNames(int count) {
   std::vector<std::string> names(count);
@@ -28,6 +30,8 @@ std::vector<std::string> ShuffledNames(int count) {
 }
 
 void FillAndPage(benchmark::State& state, DWORD style) {
+  // Otherwise only the long list would give its pages back, and fault them in again, each round.
+  mallopt(M_TRIM_THRESHOLD, kHeapKept);
   StartSystem();
   const std::vector<std::string> names = ShuffledNames(state.range());
   const HWND list = CreateWindow("LISTBOX", "", style | WS_VSCROLL | WS_VISIBLE, 0, 0, 40,

@@ -90,8 +90,10 @@ void FocusClickedMenu(const WindowRef& menu) {
   SetFocus(menu.handle());
 }
 
-// A scroll bar leaves the activation to its parent.
+// A scroll bar leaves the activation to its parent. In a list or an edit control, the bit of
+// SBS_CTL is a style of its own.
 bool ActsAsBar(const WINDOW& window) {
+  if (const int root = RootClass(window); root == kClassListBox || root == kClassEdit) return false;
   return window.classId == kClassScrollBar || window.Has(SBS_CTL);
 }
 

@@ -4,7 +4,7 @@ namespace orvex::test {
 namespace {
 
 constexpr POINT kArrow{13, 2};
-constexpr RECT kBelowField{0, 3, 79, 24};
+constexpr RECT kBelowField{1, 3, 78, 23};  // without the frame, which follows the focus
 const Words kChoiceCodes{CBN_DROPDOWN, LBN_DBLCLK};
 
 // A combo box on row 2, over a label and a button that its list covers when it drops.

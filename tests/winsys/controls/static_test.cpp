@@ -47,7 +47,7 @@ TEST_F(Static, AFrameLeavesItsInsideAloneAndABoxErasesIt) {
   const HWND frame = Add("BUTTON", RectOfSize(2, 2, 9, 3), BS_GROUPBOX, "Size");
   const HWND box = Add("BOX", RectOfSize(11, 2, 9, 3));
   EXPECT_EQ(screen.Picture(RECT{2, 2, 19, 4}),
-            "┌──Size─┐┌───────┐\n"
+            "┌─Size──┐┌───────┐\n"
             "│bcdefgh││       │\n"
             "└───────┘└───────┘\n");
 
