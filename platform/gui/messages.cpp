@@ -133,6 +133,8 @@ LRESULT SendMessage(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT DefWindowProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
+  // Orvex would take the closing of any top-level window for the end of every instance.
+  if (message == WM_SYSCOMMAND && wParam == SC_CLOSE) return SendMessage(hwnd, WM_CLOSE, 0, 0);
   return CallWindowProc(native::DefWindowProc, hwnd, message, wParam, lParam);
 }
 
