@@ -93,12 +93,12 @@ HICON FindNewest(DWORD id) {
 // An icon resource is a header of 24 bytes, of which only three fields count, and then the cells.
 HICON AddFromResource(std::span<const BYTE> data) {
   ByteReader reader(data);
-  reader.Skip(3 * sizeof(WORD));
+  reader.Skip(3 * sizeof(WORD));  // a marker and two spare words
   const WORD width = reader.Word();
   const WORD height = reader.Word();
-  reader.Skip(2 * sizeof(WORD));
+  reader.Skip(2 * sizeof(WORD));  // spare
   const DWORD id = reader.Long();
-  reader.Skip(3 * sizeof(WORD));
+  reader.Skip(sizeof(HICON) + sizeof(DWORD));  // room for a handle and a link
   const auto bytes = reader.Bytes(sizeof(Cell) * width * height);
   if (!reader) return 0;
   return AddIcon(width, height, id, [bytes](std::size_t i) {

@@ -26,11 +26,6 @@ RECT Mapped(HDC hdc, const RECT& rect) {
   return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
-RECT OnScreen(const DC& dc, RECT rect) {
-  ClientRectToScreen(dc.window.handle(), &rect);
-  return rect;
-}
-
 // The brush gives the background, never a bright one, and the window the foreground.
 void Fill(const DC& dc, const RECT& rect, const LOGBRUSH& brush) {
   if (brush.lbStyle == BS_HOLLOW) return;
@@ -43,7 +38,7 @@ void Fill(const DC& dc, const RECT& rect, const LOGBRUSH& brush) {
 // Lines go straight to the screen, over any window in front.
 BOOL Outline(const DC& dc, const RECT& rect, COLORREF color, int lineSet) {
   const Attr attr = MakeAttr(Background(PaintAttr(*dc.window)), RGBToCellColor(color));
-  const RECT box = OnScreen(dc, rect);
+  const RECT box = dc.window->OnScreen(rect);
   return ScrDrawFrame(box.top, box.left, box.bottom, box.right, attr, lineSet);
 }
 
@@ -68,7 +63,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
   const DC* dc = DrawableDC(hdc);
   if (!dc) return FALSE;
   if (rect->IsEmpty()) return TRUE;
-  const RECT cells = OnScreen(*dc, Intersection(*rect, dc->clip));
+  const RECT cells = dc->window->OnScreen(Intersection(*rect, dc->clip));
   return VidInvertRect(dc->window.handle(), &cells);
 }
 

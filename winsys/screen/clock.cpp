@@ -20,7 +20,7 @@ DWORD GetBiosTicks() {
   return MAKELONG(registers.dx, registers.cx);
 }
 
-DWORD TicksSince(DWORD ticks) { return (GetBiosTicks() + kTicksPerDay - ticks) % kTicksPerDay; }
+DWORD TicksSince(DWORD ticks) { return TicksBetween(ticks, GetBiosTicks()); }
 
 DWORD TicksFromNow(int seconds) { return GetBiosTicks() + (seconds * kTicksInTenSeconds + 5) / 10; }
 

@@ -42,7 +42,7 @@ class HandleTable {
   [[nodiscard]] std::size_t capacity() const { return slots_.size(); }
 
  private:
-  // Handles stay below 0x8000: bit 15 marks saved handles, and 0xFFFF is the broadcast.
+  // A handle stays positive as a signed word, and so clear of the broadcast handle.
   static constexpr std::size_t kLargestCapacity = 0x7FFF;
 
   [[nodiscard]] Holder* FreeSlot() const {

@@ -30,7 +30,7 @@ int MouseResetCore(int* present) {
   *present = MouseDrvInit() != 0 ? -1 : 0;
   if (!*present) return kNoMouseDriver;
   MouseDrvSetRatio(kOneMickeyPerPixel, kOneMickeyPerPixel);
-  MouseDrvTextCursor(kSoftwarePointer, kPointerScreenMask, kPointerCursorMask);
+  MouseSetPlainCursor();
   MouseDrvShow();
   return 0;
 }
@@ -62,6 +62,10 @@ BOOL MouseHideIfInRows(int top, int bottom) {
   if (!MousePresent || MouseHideCount != 0) return FALSE;
   const int row = ReadMouse().cell.y;
   return top <= row && row <= bottom && MouseHideCursor();
+}
+
+void MouseSetPlainCursor() {
+  MouseDrvTextCursor(kSoftwarePointer, kPointerScreenMask, kPointerCursorMask);
 }
 
 void MouseSetCursorChar(WORD cell) {

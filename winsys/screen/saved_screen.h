@@ -6,6 +6,7 @@
 #include <orvex/cells.h>
 #include <orvex/rect.h>
 #include <orvex/screen.h>
+#include <orvex/video.h>
 
 #include "winsys/screen/owned.h"
 
@@ -17,7 +18,7 @@ class SavedScreen {
   // Holds nothing when the rectangle is off the screen or memory runs out.
   static SavedScreen Take(const RECT& rect) {
     SavedScreen saved;
-    saved.rect_ = rect;
+    saved.rect_ = Intersection(rect, ScreenRect());  // the screen may grow meanwhile
     saved.block_.reset(VidSaveRect(0, &rect));
     return saved;
   }

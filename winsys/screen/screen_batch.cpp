@@ -31,6 +31,7 @@ struct SHADOWSCREEN {
   Attr blankAttr = kPlainAttr;  // what a slow screen was last cleared to
   bool clearedOnce = false;
   bool allocating = false;
+  bool refused = false;  // there was no memory for the buffer
 } shadow;
 
 bool FitsScreen() {
@@ -59,12 +60,13 @@ void ShadowAlloc() {
   shadow.dirtyRows = {};
   shadow.dirtyRows = Buffer<bool>::OfSize(ScreenRows);
   shadow.cells = Buffer<Cell>::OfSize(ScreenRows * ScreenCols);
+  shadow.refused = !FitsScreen();
   shadow.dirtyCols = {};
   FillCells(shadow.cells.span(), {' ', shadow.blankAttr});
 }
 
 std::span<Cell> ShadowCells() {
-  if (!FitsScreen()) ShadowAlloc();
+  if (!FitsScreen() && !shadow.refused) ShadowAlloc();
   return FitsScreen() ? shadow.cells.span() : std::span<Cell>();
 }
 
@@ -107,6 +109,7 @@ void ShadowMarkAllDirty() {
 BOOL BeginScreenBatch() {
   // What a slow screen shows before anybody has cleared it is unknown, so it starts as the desktop.
   if (IsSlowScreen() && !shadow.clearedOnce) ClearScreen(GetSysAttr(0, COLOR_DESKTOP));
+  if (shadow.refused) ShadowAlloc();
   const std::span<Cell> buffer = ShadowCells();
   if (buffer.empty()) return FALSE;
 

@@ -37,7 +37,8 @@ void ShadowMarkRow(int row);
 void ShadowMarkCols(int first, int last);
 void ShadowMarkAllDirty();
 
-// The buffer's cells, made on first use; none when memory ran out.
+// The buffer's cells, made on first use. None when memory ran out: then only the next batch asks
+// again, so that writing a cell sends no message.
 std::span<Cell> ShadowCells();
 
 // Fills `cells` from the buffer, going on into the next rows. Answers how many it had.

@@ -87,8 +87,9 @@ BOOL VidClipRect(HWND hwnd, RECT* rect, int* width, BOOL* mouseHidden) {
   *rect = Intersection(Intersection(*rect, ScreenRect()), WinDrawingBounds(hwnd));
   if (rect->IsEmpty()) return FALSE;
   *width = rect->Width();
-  if (!ScreenBatchActive && !(SysStateFlags & kStatePointerHidden))
+  if (!ScreenBatchActive && !(SysStateFlags & kStatePointerHidden)) {
     *mouseHidden = MouseHideCursor();
+  }
   return TRUE;
 }
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include <orvex/sound.h>
 
@@ -12,25 +13,37 @@ constexpr int kLowestOctave = -3;
 constexpr int kHighestOctave = 7;
 constexpr int kInaudibleHertz = 64000;
 
+struct Beep {
+  int hertz;
+  int duration;
+  int pause;
+};
+
+constexpr Beep kWarningBeep{.hertz = 900, .duration = 100, .pause = 5};
+constexpr Beep kAlarmBeep{.hertz = 1072, .duration = 5, .pause = 1};
+constexpr int kAlarmBeeps = 6;
+
 // The notes of the highest octave in hertz, by their numbers.
 constexpr std::array SemitoneTable{0,     34334, 36376, 38539, 40830, 43258, 45830,
                                    48556, 51443, 54502, 57743, 61176, 64814};
 
 bool SetFrequency(int hertz) {
   const int divisor = hertz > 0 ? pc::kTimerHertz / hertz : 0;
-  if (divisor == 0 || divisor > 0xFFFF) return false;
+  if (divisor == 0 || divisor > std::numeric_limits<WORD>::max()) return false;
   pc::OutByte(pc::kTimerControlPort, pc::kChannel2SquareWave);
   pc::OutByte(pc::kTimerChannel2Port, LOBYTE(divisor));
   pc::OutByte(pc::kTimerChannel2Port, HIBYTE(divisor));
   return true;
 }
 
+void Sound(const Beep& beep) { SpeakerTone(beep.hertz, beep.duration, beep.pause); }
+
 }  // namespace
 
-void MessageBeep(WORD /*type*/) { SpeakerTone(900, 100, 5); }
+void MessageBeep(WORD /*type*/) { Sound(kWarningBeep); }
 
 void AlarmBeep() {
-  for (int beep = 0; beep < 6; ++beep) SpeakerTone(1072, 5, 1);
+  for (int beep = 0; beep < kAlarmBeeps; ++beep) Sound(kAlarmBeep);
 }
 
 void PlayNote(int note, int octave, int duration) {

@@ -15,9 +15,9 @@ void SetStateHook(StateHook hook) { stateHook = hook; }
 
 BOOL NotifyStateHook(int state, int mode) {
   if (!stateHook) return TRUE;
-  if (mode != kNotifyReferenceState) lastState = state;
-  if (lastState != kReferenceState)
-    stateHook(mode == kNotifyReferenceState ? kReferenceState : state);
+  const bool toReference = mode == kNotifyReferenceState;
+  if (!toReference) lastState = state;
+  if (lastState != kReferenceState) stateHook(toReference ? kReferenceState : state);
   return TRUE;
 }
 

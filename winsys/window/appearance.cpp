@@ -17,15 +17,13 @@
 namespace orvex {
 namespace {
 
-constexpr int kSoftwarePointer = 0;
-
 HCURSOR CurrentCursor = 0;
 
 void ShowPointerAs(HCURSOR cell) {
   if (cell != 0) {
     MouseSetCursorChar(cell);
   } else {
-    MouseDrvTextCursor(kSoftwarePointer, kPointerScreenMask, kPointerCursorMask);
+    MouseSetPlainCursor();
   }
 }
 

@@ -54,10 +54,6 @@ Attr AttrForContext(const WINDOW& window, HDC hdc) {
   return CompatFlags & kCompatCtlColor ? AttrFromParent(window, hdc).value_or(own) : own;
 }
 
-RECT OnScreen(const WINDOW& window, const RECT& clientRect) {
-  return clientRect.Moved(window.rcClient.left, window.rcClient.top);
-}
-
 }  // namespace
 
 LRESULT EraseBackground(WINDOW& window, WPARAM wParam, LPARAM lParam) {
@@ -65,10 +61,10 @@ LRESULT EraseBackground(WINDOW& window, WPARAM wParam, LPARAM lParam) {
     WinFillOwnedCells(window, window.rcClient, window.attr);
   } else if (wParam != kEraseGivenRect) {
     const Attr attr = AttrForContext(window, wParam);
-    const RECT area = Intersection(OnScreen(window, window.rcUpdate), window.rcClient);
+    const RECT area = Intersection(window.OnScreen(window.rcUpdate), window.rcClient);
     WinFillOwnedCells(window, area, attr);
   } else if (const RECT* rect = FromLParam<const RECT>(lParam)) {
-    WinFillOwnedCells(window, OnScreen(window, *rect), window.attr);
+    WinFillOwnedCells(window, window.OnScreen(*rect), window.attr);
   }
   return 1;
 }

@@ -64,8 +64,8 @@ BOOL RedrawScreen() {
   if (!IsWindow(DesktopWindow)) return TRUE;
 
   // Whatever an enclosing batch holds is about to be drawn over, so this one takes its place.
-  BeginScreenBatch();
-  ShadowClear(GetSysAttr(0, COLOR_DESKTOP));
+  // Inside another repaint the windows are not walked, and a cleared screen would stay so.
+  if (RepaintDepth == 0 && BeginScreenBatch()) ShadowClear(GetSysAttr(0, COLOR_DESKTOP));
   RepaintWindow(DesktopWindow);
   for (const WindowRef& dialog : ModalDialogs()) {
     if (!dialog) continue;

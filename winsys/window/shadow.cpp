@@ -5,6 +5,7 @@
 #include <orvex/screen.h>
 
 #include "winsys/window/frame.h"
+#include "winsys/window/visibility.h"
 
 namespace orvex {
 namespace {
@@ -30,7 +31,8 @@ RECT RectWithShadow(const WINDOW& window) {
 
 BOOL WinDrawShadow(HWND hwnd) {
   const WindowRef window(hwnd);
-  if (!window || !window->Has(WS_SHADOW) || window->Has(WS_HIDDEN | WS_MINIMIZE)) return FALSE;
+  if (!window || !window->Has(WS_SHADOW) || window->Has(WS_MINIMIZE) || !IsVisible(*window))
+    return FALSE;
   if (SendMessage(hwnd, WM_DRAWSHADOW, 0, 0) != 0) return TRUE;
 
   const auto [left, above, covered, below, right] =

@@ -1,5 +1,3 @@
-#include <orvex/startup.h>
-
 #include <optional>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include <orvex/message_queue.h>
 #include <orvex/mouse.h>
 #include <orvex/paint.h>
+#include <orvex/startup.h>
 #include <orvex/video.h>
 #include <orvex/windows.h>
 
@@ -59,7 +58,10 @@ LRESULT DesktopWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM /*lParam*/
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_SETCURSOR: SetCursor(0); return 0;
     case WM_PAINT: WinFillOwnedCells(*desktop, ScreenRect(), DesktopAttr()); return 1;
-    case WM_WININICHANGE: WinSetRect(hwnd, ScreenRect()); return 1;
+    case WM_WININICHANGE:
+      WinSetRect(hwnd, ScreenRect());
+      WinRebuildOwnerMap();  // every window is cut to the desktop
+      return 1;
     case WM_SYSCOLORCHANGE:
       if (wParam == COLOR_DESKTOP) RepaintWindow(hwnd);
       return 1;
@@ -68,8 +70,8 @@ LRESULT DesktopWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM /*lParam*/
 }
 
 void CreateDesktopWindow() {
-  DesktopWindow =
-      WinCreate("Normal", nullptr, 0, 0, 0, ScreenCols, ScreenRows, DesktopAttr(), 0, 0, 0, 0, nullptr);
+  DesktopWindow = WinCreate("Normal", nullptr, 0, 0, 0, ScreenCols, ScreenRows, DesktopAttr(), 0, 0,
+                            0, 0, nullptr);
   if (WINDOW* desktop = WinFromHandle(DesktopWindow)) {
     WinListRemove(*desktop);
     desktop->wndProc = DesktopWndProc;

@@ -126,9 +126,7 @@ void WriteRow(const WINDOW& window, const OwnedRow& row, int col, std::string_vi
 // The columns that the client width leaves over beside a text, whose marker takes none.
 int SpareColumns(HWND hwnd, std::string_view text) {
   const WINDOW* window = WinFromHandle(hwnd);
-  if (!window) return 0;
-  const bool marked = text.find(kHotKeyMarker) != std::string_view::npos;
-  return window->rcClient.Width() - (std::ssize(text) - (marked ? 1 : 0));
+  return window ? window->rcClient.Width() - ShownLength(text) : 0;
 }
 
 // The corners are client cells. They stay ints, so that no far-off cell wraps onto the screen.

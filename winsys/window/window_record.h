@@ -118,6 +118,11 @@ struct WINDOW {
   [[nodiscard]] bool IsMenu() const { return (flags & WF_MENU) != 0; }
   [[nodiscard]] HWND ParentHandle() const { return parent ? parent->hwnd : 0; }
 
+  // A rectangle of client cells in screen cells.
+  [[nodiscard]] RECT OnScreen(const RECT& rect) const {
+    return rect.Moved(rcClient.left, rcClient.top);
+  }
+
   // The control data as a record of plain words. A program can write any value into them.
   template <typename Record>
   Record& Data() {

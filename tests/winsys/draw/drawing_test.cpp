@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include <orvex.h>
 
 #include "tests/support/recorder.h"
 #include "tests/support/screen.h"
+#include "tests/support/temporary_drive.h"
+#include "tests/winsys/dialogs/sample_resources.h"
 
 namespace orvex::test {
 namespace {
@@ -66,6 +70,32 @@ TEST_F(Drawing, ARectangleIsOutlinedAlongItsClipping) {
             " ║░░░║    \n"
             " ╚═══╝    \n");
   EXPECT_EQ(screen.Colors({0, 1, 2, 1}), "70 74 10\n");
+}
+
+TEST_F(Drawing, PatBltKnowsFiveOperations) {
+  SelectObject(hdc, CreateSolidBrush(RGB(255, 0, 0)));
+  WinClearToEOL(window, 0, 0, 0x1E);
+  int col = 0;
+  for (const DWORD operation : {PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS, DWORD{7}}) {
+    EXPECT_TRUE(PatBlt(hdc, col++, 0, 1, 1, operation));
+  }
+  EXPECT_EQ(screen.Colors({0, 0, 5, 1}), "40 61 61 00 70 1E\n70 70 70 70 70 70\n");
+}
+
+TEST_F(Drawing, ARegionIsARectangleThatMovesAndIsClipped) {
+  const HRGN region = CreateEllipticRgn(0, 0, 3, 0);
+  OffsetRgn(region, 8, 1);
+  EXPECT_TRUE(EqualRgn(region, CreateRectRgn(8, 1, 11, 1)));
+  EXPECT_TRUE(PtInRegion(region, 11, 1));
+  EXPECT_TRUE(RectInRegion(region, &kArea));
+  FillRgn(hdc, region, CreateSolidBrush(RGB(0, 128, 0)));
+  SetRectRgn(region, 9, 1, 12, 1);
+  InvertRgn(hdc, region);
+  EXPECT_EQ(screen.Colors({7, 1, 10, 1}), "70 20 5F 70\n");
+
+  DeleteObject(region);
+  EXPECT_FALSE(EqualRgn(region, region));
+  EXPECT_FALSE(FillRgn(hdc, region, GetStockObject(BLACK_BRUSH)));
 }
 
 TEST_F(Drawing, NothingIsDrawnWithWhatIsGone) {
@@ -161,6 +191,31 @@ TEST_F(Drawing, AnIconOffTheScreenIsCutWithoutSkew) {
             "APPL █ \n"
             "---- █ \n"
             "▄▄▄▄▄█ \n");
+}
+
+// The header of an icon resource, and as many cells as are asked for.
+resources::RawData IconData(int number, int width, int height, int cells) {
+  std::vector<BYTE> bytes(24 + cells * sizeof(Cell));
+  std::ranges::copy(std::array{LOBYTE(width), HIBYTE(width), LOBYTE(height), HIBYTE(height)},
+                    bytes.begin() + 6);
+  return {RT_ICON, number, bytes};
+}
+
+TEST(IconResources, LoadOnceByNumberAfreshByNameAndNeverWhenCellsAreMissing) {
+  const TemporaryDrive drive;
+  // The first cell of the named icon reads as the mark of a saved block.
+  drive.Write("icons.res", BlockBytes({{resources::Icon{"Named", {"4b", "cd"}, 0x12},
+                                        resources::Icon{1, {"x"}}, IconData(2, 3, 2, 6),
+                                        IconData(3, 3, 2, 5), IconData(4, 0xFFFF, 0xFFFF, 1)}}));
+  Screen screen(drive.Settings());
+  const HINSTANCE file = ResOpenFile("icons");
+  EXPECT_TRUE(DrawIcon(0, 1, 1, LoadIcon(file, "named")));
+  EXPECT_EQ(screen.Picture({1, 1, 2, 2}), "4b\ncd\n");
+  EXPECT_EQ(screen.Colors({2, 2, 3, 2}), "12 70\n");
+
+  std::vector<HICON> handles{LoadIcon(file, "named")};
+  for (const WORD id : {1, 1, 2, 3, 4}) handles.push_back(LoadIcon(file, MAKEINTRESOURCE(id)));
+  EXPECT_EQ(handles, (std::vector<HICON>{7, 8, 8, 9, 0, 0}));
 }
 
 }  // namespace

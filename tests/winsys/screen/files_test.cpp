@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <orvex/dos.h>
 
@@ -12,6 +15,15 @@ namespace orvex::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Makes permissions count even when the tests run as root.
+bool GiveUpPrivileges() {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+  if (syscall(SYS_capget, &header, sets) != 0) return false;
+  for (auto& set : sets) set.effective = 0;
+  return syscall(SYS_capset, &header, sets) == 0;
+}
 
 class Files : public testing::Test {
  protected:
@@ -112,6 +124,17 @@ TEST_F(Files, ASaveKeepsPermissionsAndLinks) {
 
   fs::permissions(notes, fs::perms{0444});
   EXPECT_EQ(Save("Notes.txt", "y"), ReplaceResult::kCannotCreate);
+}
+
+TEST_F(Files, AnUnwritableDirectoryTakesSavesOfItsOwnFilesOnly) {
+  ASSERT_TRUE(GiveUpPrivileges());
+  fs::permissions(drive.Path("Work"), fs::perms{0555});
+  for (const char* text : {"longer", "x"}) {
+    EXPECT_EQ(Save("Notes.txt", text), ReplaceResult::kReplaced);
+    EXPECT_EQ(drive.Read("Work/Notes.txt"), text);
+  }
+  EXPECT_EQ(Save("new", "x"), ReplaceResult::kCannotCreate);
+  fs::permissions(drive.Path("Work"), fs::perms{0755});
 }
 
 TEST_F(Files, AFailedSaveLeavesEverythingAsItWas) {

@@ -14,10 +14,12 @@
 
 #include "platform/pc/glyphs/glyph_tables.h"
 #include "platform/pc/video.h"
+#include "platform/pc/video_bios.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/screen.h"
 #include "tests/winsys/screen/displays.h"
 #include "winsys/screen/glyph_drawers.h"
+#include "winsys/screen/saved_screen.h"
 #include "winsys/screen/screen_batch.h"
 
 namespace orvex::test {
@@ -81,6 +83,16 @@ TEST_P(Graphics, TheCursorOutlastsDrawingAndLeavesNoTrace) {
   EXPECT_THAT(CellsWithTheBar(), IsEmpty());
 }
 
+TEST_P(Graphics, TypingShowsTheTextAndMovesTheCursor) {
+  Screen screen(GetParam().settings);
+  SetFocus(CreateWindow("Edit", "", WS_VISIBLE, 2, 3, 10, 1, 0, 0, 0, nullptr));
+  screen.Type("abx\bc");
+  std::string text;
+  for (const Cell cell : CellsOf({2, 3, 5, 3})) text += cell.ch;
+  EXPECT_EQ(text, "abc ");
+  EXPECT_THAT(CellsWithTheBar(), ElementsAre(POINT(5, 4)));
+}
+
 TEST_P(Graphics, TheMouseReachesTheLastCell) {
   Screen screen(GetParam().settings);
   screen.MoveTo({ScreenCols - 1, ScreenRows - 1});
@@ -116,6 +128,16 @@ TEST(CgaGraphics, ShowPlainTextOnAnyAdapter) {
       return "";
     });
   }
+}
+
+TEST(SavedCells, CoverNoMoreOfAWiderScreenThanWasSaved) {
+  if (!pc::HasFonts()) GTEST_SKIP();
+  Screen screen({.mode = pc::kMode256Colors});
+  VidWriteString(0, 0, 39, kPlainAttr, std::string(40, 'x').c_str());
+  const SavedScreen saved = SavedScreen::Take({0, 0, 79, 0});
+  SetVideoMode(3);
+  saved.Restore();
+  EXPECT_EQ(screen.Picture({38, 0, 41, 0}), "xx  \n");
 }
 
 TEST(GlyphTables, TellAllCharactersButTheThreeBlanksApart) {

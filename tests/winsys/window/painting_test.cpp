@@ -2,8 +2,10 @@
 
 #include <orvex.h>
 
+#include "platform/pc/far_heap.h"
 #include "tests/support/recorder.h"
 #include "tests/support/screen.h"
+#include "winsys/screen/screen_batch.h"
 #include "winsys/window/draw_scopes.h"
 
 namespace orvex::test {
@@ -74,6 +76,53 @@ TEST_F(Painting, FramesShowCaptionGlyphsAndShadow) {
             "└──────────┘\n");
 }
 
+TEST_F(Painting, AShadowEndsAtTheAncestorsClientAreas) {
+  const HWND outer = recorder.Create({0, 0, 6, 9}, WS_BORDER);
+  const HWND inner = recorder.Create({1, 1, 20, 3}, WS_CHILD, outer);
+  recorder.Create({1, 1, 4, 3}, WS_CHILD | WS_SHADOW, inner);
+  EXPECT_EQ(screen.Colors({4, 1, 7, 4}),
+            "70 70 70 70\n"
+            "70 07 70 70\n"
+            "70 07 70 70\n"
+            "70 70 70 70\n");
+}
+
+TEST_F(Painting, AChildOfAHiddenWindowCastsNoShadow) {
+  const HWND parent = recorder.Create({0, 0, 20, 10});
+  ShowWindow(parent, SW_HIDE);
+  const std::string before = screen.Colors({0, 0, 7, 4});
+  EXPECT_FALSE(WinDrawShadow(recorder.Create({1, 1, 4, 3}, WS_CHILD | WS_SHADOW, parent)));
+  EXPECT_EQ(screen.Colors({0, 0, 7, 4}), before);
+}
+
+TEST_F(Painting, WindowsReachTheRowsThatAChangeOfModeAdds) {
+  const HWND window = recorder.Create({0, 24, 3, 26}, WS_BORDER);
+  ToggleScreenLines();
+  EXPECT_EQ(screen.Picture(window),
+            "╔══╗\n"
+            "║  ║\n"
+            "╚══╝\n");
+}
+
+// Writers hold bare records, which a window that is asked for memory might destroy.
+TEST(SlowScreen, WritingWithoutTheBufferAsksNobodyForMemory) {
+  Screen screen({.adapter = pc::Adapter::kCga});
+  Recorder recorder;
+  const HWND window = recorder.Create({0, 0, 9, 0});
+  recorder.handler = [](const Message& m) {
+    return m.message == WM_COMPACTING ? std::optional<LRESULT>(TRUE) : std::nullopt;
+  };
+  pc::FailAllocationsFrom(1);
+  ShadowAlloc();
+  recorder.Take();
+  WinPutString(window, 0, 0, "text", kDefaultAttr);
+  EXPECT_TRUE(screen.Shows("text"));
+  EXPECT_EQ(recorder.Take(), Messages());
+
+  pc::StopFailingAllocations();
+  EXPECT_TRUE(BeginScreenBatch());
+}
+
 TEST_F(Painting, RepaintGoesFromFrameToClientToChildrenBottomFirst) {
   const HWND parent = recorder.Create({0, 0, 20, 10});
   const HWND lower = recorder.Create({1, 1, 5, 5}, WS_CHILD, parent);
@@ -83,6 +132,17 @@ TEST_F(Painting, RepaintGoesFromFrameToClientToChildrenBottomFirst) {
   const Messages expected{{parent, WM_NCPAINT}, {parent, WM_PAINT},  {lower, WM_NCPAINT},
                           {lower, WM_PAINT},    {upper, WM_NCPAINT}, {upper, WM_PAINT}};
   EXPECT_EQ(recorder.Take({WM_NCPAINT, WM_PAINT}), expected);
+}
+
+TEST_F(Painting, ARedrawAskedForInsideARepaintWipesNoWindowAway) {
+  recorder.Create({0, 0, 9, 2}, WS_BORDER, 0, "Painted");
+  const HWND asker = recorder.Create({20, 0, 29, 2});
+  recorder.handler = [&](const Message& m) -> std::optional<LRESULT> {
+    if (m.hwnd == asker && m.message == WM_PAINT) MoveWindow(asker, 20, 0, 10, 3, TRUE);
+    return std::nullopt;
+  };
+  RedrawScreen();
+  EXPECT_TRUE(screen.Shows("Painted"));
 }
 
 TEST_F(Painting, TheLastWindowLeavesNothingBehind) {

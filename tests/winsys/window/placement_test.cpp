@@ -117,6 +117,44 @@ TEST_F(Placement, AnIconComesBackWithItsMenuBarAndItsPresentState) {
   EXPECT_TRUE(IsWindowVisible(window));
 }
 
+TEST_F(Placement, FrameBarsFollowTheFrameAndComeBackWithAnIcon) {
+  const HWND window = recorder.Create({1, 1, 30, 15}, WS_BORDER | WS_VSCROLL | WS_HSCROLL);
+  SetMenu(window, CreateMenu());
+  SetScrollRange(window, SB_VERT, 0, 9, TRUE);
+  SetScrollRange(window, SB_HORZ, 0, 9, TRUE);
+  MoveWindow(window, 3, 2, 8, 6, TRUE);
+  EXPECT_EQ(screen.Picture(window),
+            "╔══════╗\n"
+            "║      ↑\n"
+            "║       \n"
+            "║      ░\n"
+            "║      ↓\n"
+            "╚← ░░░→╝\n");
+
+  SetScrollRange(window, SB_HORZ, 0, 0, TRUE);
+  WinIconizeToggle(window);
+  EXPECT_FALSE(screen.Shows("↓"));
+  WinIconizeToggle(window);
+  EXPECT_EQ(screen.Picture({3, 5, 10, 7}),
+            "║      ░\n"
+            "║      ↓\n"
+            "╚══════╝\n");
+}
+
+TEST_F(Placement, TrackingWorksWithEveryFormOfMessage) {
+  const HWND window = recorder.Create({10, 5, 20, 8}, kMovable);
+  for (const int forms :
+       std::initializer_list<int>{kCompatClientPoints, kCompatNonClientMouse | kCompatClientPoints,
+                                  kCompatKeyDown | kCompatKeyLParam | kCompatNcCalcSize}) {
+    CompatFlags = forms;
+    MoveWindow(window, 10, 5, 11, 4, TRUE);
+    screen.Drag({13, 5}, {15, 6});  // ends over the client area
+    screen.Drag({22, 9}, {30, 14});
+    Track(window, SC_MOVE, {kKeyLeft, kKeyEnter});
+    EXPECT_EQ(RectOf(window), RECT(11, 6, 29, 14)) << "forms " << forms;
+  }
+}
+
 TEST_F(Placement, KeysMoveAndSizeWithinTheLimits) {
   const HWND window = recorder.Create({10, 5, 20, 8}, kMovable);
   const std::string before = screen.Picture();

@@ -34,6 +34,8 @@ BOOL MouseHideIfInRows(int top, int bottom);
 void MouseSetCursorChar(WORD cell);
 
 // The ordinary pointer, which keeps the character under it and inverts its colours.
+void MouseSetPlainCursor();
+
 inline constexpr WORD kPointerScreenMask = 0x77FF;
 inline constexpr WORD kPointerCursorMask = 0x7700;
 
