@@ -83,7 +83,7 @@ void Click(WINDOW& button) {
 
 bool PushesButton(const WINDOW& button, WORD key) {
   const auto is = [key](BYTE ch) { return ch != 0 && ToUpper<int>(ch) == ToUpper<int>(key); };
-  return key == kKeySpace || key == kKeyEnter || is(WinGetHotkeyChar(button.hwnd)) ||
+  return key == kKeySpace || key == kKeyEnter || is(MarkedHotKey(button.text.view())) ||
          is(button.text.c_str()[0]);
 }
 

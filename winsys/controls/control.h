@@ -7,6 +7,7 @@
 #include <orvex/windows.h>
 
 #include "winsys/screen/above.h"
+#include "winsys/window/frame.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/visibility.h"
 #include "winsys/window/window_record.h"
@@ -46,8 +47,8 @@ inline void DiscardControl(const WINDOW& control) {
   WinRebuildOwnerMap();
 }
 
-inline int FocusFrameStyle(const WINDOW& window) {
-  return window.hwnd == FocusWindow ? kFrameActive : kFrameInactive;
+inline void DrawFrameByFocus(const WINDOW& window) {
+  DrawFrame(window, window.hwnd == FocusWindow);
 }
 
 // Answers 1, 0 when the control cannot be seen, or kNoControl.

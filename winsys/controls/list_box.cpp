@@ -14,6 +14,7 @@
 #include "winsys/controls/above.h"
 #include "winsys/controls/control.h"
 #include "winsys/controls/list_box_data.h"
+#include "winsys/screen/ascii.h"
 #include "winsys/screen/scoped_value.h"
 #include "winsys/window/above.h"
 #include "winsys/window/lifetime.h"
@@ -54,10 +55,7 @@ int CurrentIndex(const LISTBOXDATA& list) {
 
 int CopyCurrentText(const LISTBOXDATA& list, char* buffer, int size) {
   const char* text = ListBoxGetItemText(list, CurrentIndex(list));
-  if (!text) return LB_ERR;
-  if (size == 0) return 0;
-  lstrcpyn(buffer, text, size);
-  return std::min(TextLength(list, list.current), size - 1);
+  return text ? CopyOut(text, buffer, size) : LB_ERR;
 }
 
 LRESULT CurrentTextLength(const LISTBOXDATA& list) {
@@ -191,7 +189,7 @@ void OnSysColorChange(const WINDOW& window, int index) {
 }
 
 void ShowFocus(const LISTBOXDATA& list, bool gaining) {
-  WinDrawFrame(list.window.hwnd, gaining ? kFrameActive : kFrameInactive);
+  DrawFrame(list.window, gaining);
   // In a batch the frame leaves its bars out.
   if (ScreenBatchActive) RedrawScrollBars(list.window.hwnd);
   ListBoxNotify(list, gaining ? LBN_SETFOCUS : LBN_KILLFOCUS);

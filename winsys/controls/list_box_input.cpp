@@ -14,6 +14,8 @@
 namespace orvex {
 namespace {
 
+constexpr int kNoRow = -1;
+
 // One of each serves all lists, since only one can hold the capture.
 bool ListBoxTracking = false;
 int ListBoxLastRow = 0;  // where the press, or the drag, last chose an item
@@ -56,8 +58,7 @@ bool ActOnKey(LISTBOXDATA& list, WORD key) {
   if (key == kKeySpace) {
     return ListBoxSetCurSel(list, std::max(list.current, 0), SelectMode::kToggle) != LB_ERR;
   }
-  const bool visibleCharacter = key > ' ' && key <= '~';
-  return visibleCharacter &&
+  return IsPrintable(key) &&
          ListBoxSetCurSel(list, FindInitial(list, key), SelectMode::kSelect) != LB_ERR;
 }
 
@@ -177,7 +178,7 @@ void ListBoxOnDrag(LISTBOXDATA& list, WORD message, POINT point) {
 void ListBoxOnRelease() {
   ReleaseCapture();
   ListBoxTracking = false;
-  ListBoxLastRow = -1;
+  ListBoxLastRow = kNoRow;
 }
 
 // A list that notifies nobody acts as if Enter were typed, which a dialog takes as its default.

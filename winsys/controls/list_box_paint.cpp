@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include <orvex/geometry.h>
 #include <orvex/paint.h>
 #include <orvex/screen.h>
 #include <orvex/scroll_bars.h>
@@ -13,6 +12,8 @@
 #include "winsys/controls/scroll_bar.h"
 #include "winsys/draw/device_context.h"
 #include "winsys/screen/scoped_value.h"
+#include "winsys/window/draw_scopes.h"
+#include "winsys/window/placement.h"
 #include "winsys/window/text_output.h"
 
 namespace orvex {
@@ -92,7 +93,7 @@ class ItemPainter {
   }
 
   void PutText(int index, POINT cell, Attr attr) const {
-    const ScopedValue noHotKeys(HotKeyPrefix, 0);
+    const LiteralTextScope noHotKeys;
     const std::string_view text = list_.items.At(index)->text.view();
     WinPutText(list_.window, cell.y, cell.x, text.substr(0, kLongestShownText), attr);
   }
@@ -135,7 +136,7 @@ void ScrollToCurrentColumn(LISTBOXDATA& list) {
 
 void Redraw(WINDOW& window) {
   WinEraseBackground(window.hwnd);
-  WinDrawFrame(window.hwnd, FocusFrameStyle(window));
+  DrawFrameByFocus(window);
   WinDrawShadow(window.hwnd);
   if (auto* list = window.State<LISTBOXDATA>()) ListBoxPaint(*list);
   RedrawScrollBars(window.hwnd);
@@ -153,11 +154,6 @@ void SyncVerticalBar(const LISTBOXDATA& list, WINDOW& bar) {
 void SyncHorizontalBar(const LISTBOXDATA& list, const WINDOW& bar) {
   SetScrollRange(bar.hwnd, SB_CTL, 1, list.Count() / list.Rows() + 1, FALSE);
   SetScrollPos(bar.hwnd, SB_CTL, list.firstColumn + 1, !ScreenBatchActive);
-}
-
-void Place(const WINDOW& bar, const RECT& rect) {
-  WinSetPosition(bar.hwnd, rect.top, rect.left);
-  WinSetSize(bar.hwnd, rect.Height(), rect.Width());
 }
 
 }  // namespace
@@ -197,10 +193,11 @@ void ListBoxPlaceScrollBars(const LISTBOXDATA& list) {
   const RECT& frame = list.window.rcWindow;
   const RECT& client = list.window.rcClient;
   if (const WindowRef bar{FrameBarOf(list.window, SB_VERT)}) {
-    Place(*bar, RectOfSize(frame.right, client.top, bar->rcWindow.Width(), client.Height()));
+    PlaceWindow(*bar, RectOfSize(frame.right, client.top, bar->rcWindow.Width(), client.Height()));
   }
   if (const WindowRef bar{FrameBarOf(list.window, SB_HORZ)}) {
-    Place(*bar, RectOfSize(client.left, frame.bottom, client.Width(), bar->rcWindow.Height()));
+    PlaceWindow(*bar,
+                RectOfSize(client.left, frame.bottom, client.Width(), bar->rcWindow.Height()));
   }
 }
 

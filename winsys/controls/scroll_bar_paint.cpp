@@ -79,7 +79,7 @@ void SetHidden(WINDOW& bar, bool hidden) {
 
   WinRebuildOwnerMap();
   if (!bar.Has(SBS_CTL)) {
-    WinDrawFrame(owner.handle(), FocusFrameStyle(*owner));
+    DrawFrameByFocus(*owner);
   } else if (hidden) {
     RepaintWindow(owner.handle());
   }

@@ -1,6 +1,7 @@
 // Labels, frames, boxes and icons.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include <orvex/colors.h>
@@ -13,6 +14,7 @@
 #include "winsys/window/class_record.h"
 #include "winsys/window/draw_scopes.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/normal_proc.h"
 #include "winsys/window/text_output.h"
 
 namespace orvex {
@@ -59,18 +61,21 @@ std::string_view TakeRow(std::string_view& rest, std::size_t width) {
   return row;
 }
 
-int AlignedColumn(const WINDOW& label, std::string_view row) {
-  const int spare = label.rcClient.Width() - ShownLength(row);
-  if (label.Has(SS_CENTER)) return spare / 2;
-  return label.Has(SS_RIGHT) ? spare : 0;
+void PutAligned(const WINDOW& label, int row, const char* text, Attr attr) {
+  if (label.Has(SS_CENTER)) {
+    WinPutStringCentered(label.hwnd, row, text, attr);
+  } else if (label.Has(SS_RIGHT)) {
+    WinPutStringRight(label.hwnd, row, text, attr);
+  } else {
+    WinPutString(label.hwnd, row, 0, text, attr);
+  }
 }
 
 void PaintWrapped(const WINDOW& label, Attr attr) {
   if (label.rcClient.IsEmpty()) return;
   std::string_view rest = label.text.view();
   for (int row = 0; row < label.rcClient.Height() && !rest.empty(); ++row) {
-    const std::string_view text = TakeRow(rest, label.rcClient.Width());
-    WinPutText(label, row, AlignedColumn(label, text), text, attr);
+    PutAligned(label, row, std::string(TakeRow(rest, label.rcClient.Width())).c_str(), attr);
   }
 }
 
@@ -116,17 +121,9 @@ void Paint(WINDOW& control) {
   }
 }
 
-// False, with the old text still in place, when memory runs out.
-bool SetText(WINDOW& control, const char* source) {
-  if (!source) {
-    control.text = {};
-    return true;
-  }
-  Text text = Text::Copy(source);
-  if (!text) return false;
-  AmpersandToTilde(text.data());
-  control.text = std::move(text);
-  InvalidateRect(control.hwnd, nullptr, TRUE);
+bool SetText(WINDOW& control, const char* text) {
+  if (!StoreWindowText(control, text)) return false;
+  if (text) InvalidateRect(control.hwnd, nullptr, TRUE);
   return true;
 }
 

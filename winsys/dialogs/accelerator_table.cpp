@@ -16,7 +16,9 @@ namespace {
 // Always with room for the entry that ends it.
 using ACCELTABLE = std::array<ACCEL, kMostAccelerators + 1>;
 
-std::array<Owned<ACCELTABLE>, 64> AccelTables;
+constexpr std::size_t kMostTables = 64;
+
+std::array<Owned<ACCELTABLE>, kMostTables> AccelTables;
 ACCELTABLE* CurrentAccelTable = nullptr;
 
 ACCELTABLE* TableFromHandle(HACCEL table) {

@@ -11,6 +11,7 @@
 
 #include "winsys/dialogs/control_kinds.h"
 #include "winsys/screen/ascii.h"
+#include "winsys/window/text_output.h"
 #include "winsys/window/visibility.h"
 
 namespace orvex {
@@ -123,9 +124,7 @@ HWND DlgFirstFocus(HWND dialog) {
 
 int WinGetHotkeyChar(HWND hwnd) {
   const WINDOW* window = WinFromHandle(hwnd);
-  const std::string_view text = window ? window->text.view() : "";
-  const std::size_t marker = text.find(kHotKeyMarker);
-  return marker == text.npos || marker + 1 == text.size() ? 0 : LOBYTE(text[marker + 1]);
+  return window ? MarkedHotKey(window->text.view()) : 0;
 }
 
 HWND DlgFindMnemonic(HWND dialog, WORD key) {

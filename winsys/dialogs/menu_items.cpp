@@ -19,10 +19,8 @@ constexpr std::string_view kRightEndPrefix = "\\a";
 constexpr int kFirstCapacity = 8;
 
 BYTE HotKeyOf(const Text& text) {
-  const std::string_view label = text.view();
-  const std::size_t marker = label.find(kHotKeyMarker);
-  const bool marked = marker != std::string_view::npos && marker + 1 < label.size();
-  return text.c_str()[marked ? marker + 1 : 0];
+  const BYTE marked = MarkedHotKey(text.view());
+  return marked != 0 ? marked : text.c_str()[0];
 }
 
 // False when memory runs out.

@@ -41,7 +41,7 @@ void OnColorChange(const MENUINFO& menu, int index) {
   SendMessage(menu.handle(), WM_PAINT, 0, 0);
 }
 
-void PassToParent(const MENUINFO& menu, WORD message, WPARAM wParam, LPARAM lParam) {
+void PostToParent(const MENUINFO& menu, WORD message, WPARAM wParam, LPARAM lParam) {
   if (menu.window.parent) PostMessage(menu.window.ParentHandle(), message, wParam, lParam);
 }
 
@@ -113,7 +113,7 @@ LRESULT MenuWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
       [[fallthrough]];
     case WM_MENUSELECT:
     case WM_INITMENUPOPUP:
-    case WM_INITMENU: PassToParent(*menu, message, wParam, lParam); break;
+    case WM_INITMENU: PostToParent(*menu, message, wParam, lParam); break;
     case WM_KEYDOWN:
     case WM_CHAR: MenuKey(*menu, wParam); break;
     case WM_MENUEXECUTE: OnExecute(*menu, Signed(wParam)); break;

@@ -2,6 +2,7 @@
 #include <orvex/menus.h>
 
 #include "winsys/dialogs/menu_record.h"
+#include "winsys/screen/ascii.h"
 
 namespace orvex {
 namespace {
@@ -36,7 +37,7 @@ WORD GetMenuState(HMENU menu, WORD key, WORD flags) {
 int GetMenuString(HMENU menu, WORD key, char* buffer, int size, WORD flags) {
   const MENUITEM* item = FindItem(menu, key, flags);
   const std::string_view text = item ? item->text.view() : "";
-  if (buffer && size > 0) buffer[text.copy(buffer, size - 1)] = '\0';
+  CopyOut(text, buffer, size);
   return text.size();
 }
 

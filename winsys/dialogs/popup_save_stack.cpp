@@ -10,12 +10,12 @@
 
 #include "winsys/controls/above.h"
 #include "winsys/screen/saved_screen.h"
+#include "winsys/window/frame.h"
 
 namespace orvex {
 namespace {
 
-constexpr int kShadowColumns = 2;
-constexpr int kShadowRows = 1;
+constexpr int kMostOpenPopups = 8;
 
 struct POPUPSAVE {
   WindowRef popup;
@@ -23,7 +23,7 @@ struct POPUPSAVE {
   std::optional<POINT> movedFrom;
 };
 
-std::array<POPUPSAVE, 8> PopupSaveStack;
+std::array<POPUPSAVE, kMostOpenPopups> PopupSaveStack;
 int PopupSaveDepth = -1;  // the index of the top entry
 
 // Above its parent where there is room, and otherwise as low as shows the most of it.
@@ -34,7 +34,7 @@ int RowThatFits(const WINDOW& popup) {
   return above >= 0 ? std::min(above, lowest) : lowest;
 }
 
-bool IsFull() { return PopupSaveDepth + 1 == std::ssize(PopupSaveStack); }
+bool IsFull() { return PopupSaveDepth + 1 == kMostOpenPopups; }
 
 bool Push(const WindowRef& popup) {
   if (IsFull()) return false;
@@ -44,8 +44,8 @@ bool Push(const WindowRef& popup) {
     entry.movedFrom = rect.TopLeft();
     WinSetPosition(popup.handle(), RowThatFits(*popup), rect.left);
   }
-  entry.cells = SavedScreen::Take(
-      {rect.left, rect.top, rect.right + kShadowColumns, rect.bottom + kShadowRows});
+  entry.cells =
+      SavedScreen::Take({rect.left, rect.top, rect.right + kShadowCols, rect.bottom + kShadowRows});
   if (!popup || IsFull()) return false;
 
   const bool saved = static_cast<bool>(entry.cells);

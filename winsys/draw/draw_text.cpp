@@ -75,9 +75,7 @@ class LineReader {
     return !pair;
   }
 
-  [[nodiscard]] int TabCells(int col) const {
-    return layout_.tabDistance - col % layout_.tabDistance;
-  }
+  [[nodiscard]] int TabCells(int col) const { return NextTabStop(col, layout_.tabDistance) - col; }
 
   // Whether the word after a blank at `col` would leave a column to spare. Further blanks are not
   // counted, and a tab only for what it takes beyond one cell.

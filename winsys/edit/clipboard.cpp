@@ -1,10 +1,8 @@
 #include <array>
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include <orvex/clipboard.h>
-#include <orvex/far_strings.h>
 
 #include "winsys/screen/ascii.h"
 #include "winsys/screen/owned.h"
@@ -82,8 +80,8 @@ BOOL RegisterClipboardFormat(const char* name) {
 
 int GetClipboardFormatName(WORD format, char* buffer, int size) {
   const CLIPFORMAT* entry = FindFormat(format);
-  if (!entry || !buffer || size <= 0) return 0;
-  return std::strlen(lstrcpyn(buffer, format == CF_TEXT ? "CF_TEXT" : entry->name.c_str(), size));
+  if (!entry) return 0;
+  return CopyOut(format == CF_TEXT ? "CF_TEXT" : entry->name.view(), buffer, size);
 }
 
 HWND GetClipboardOwner() { return Clipboard.owner; }

@@ -6,6 +6,7 @@
 #include <orvex/video.h>
 #include <orvex/windows.h>
 
+#include "winsys/controls/control.h"
 #include "winsys/edit/edit_input.h"
 #include "winsys/edit/edit_messages.h"
 #include "winsys/edit/edit_view.h"
@@ -13,8 +14,8 @@
 #include "winsys/edit/text_changes.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/frame.h"
 #include "winsys/window/lifetime.h"
-#include "winsys/window/message_forms.h"
 
 namespace orvex {
 namespace {
@@ -23,23 +24,17 @@ constexpr int kHorzBarRange = 80;
 constexpr LPARAM kWholeText = MAKELONG(0, 0x7FFF);
 
 void AttachFrameBars(EDITINFO& edit) {
-  HWND horizontal = 0;
-  HWND vertical = 0;
-  FindScrollBars(edit.window.hwnd, &horizontal, &vertical);
-  edit.hHorzBar = WindowRef(horizontal);
-  edit.hVertBar = WindowRef(vertical);
-  SetScrollRange(edit.hVertBar.handle(), SB_CTL, 1, 2, FALSE);
+  const FrameBars bars = FrameBarsOf(edit.window);
+  edit.hHorzBar = bars.horizontal;
+  edit.hVertBar = bars.vertical;
+  EditSetVertRange(edit);
   SetScrollRange(edit.hHorzBar.handle(), SB_CTL, 0, kHorzBarRange, FALSE);
-}
-
-void DrawFrame(const EDITINFO& edit, bool active) {
-  WinDrawFrame(edit.window.hwnd, active ? kFrameActive : kFrameInactive);
 }
 
 // The focus shows in the frame or, in a field without one, in the colours of the text.
 void ShowFocus(EDITINFO& edit, bool focused) {
   if (edit.window.Has(WS_BORDER)) {
-    DrawFrame(edit, focused);
+    DrawFrame(edit.window, focused);
     EditUpdateCaret(edit);
   } else if (!edit.window.Has(ES_MULTILINE)) {
     edit.Invalidate(Repaint::kAll);
@@ -76,7 +71,7 @@ LRESULT OnKillFocus(EDITINFO& edit, const WindowRef& receiver) {
 
 LRESULT Paint(EDITINFO& edit) {
   edit.Invalidate(Repaint::kAll);
-  DrawFrame(edit, edit.window.hwnd == FocusWindow);
+  DrawFrameByFocus(edit.window);
   edit.window.rcUpdate = EmptyRect;
   return EditRefresh(edit);
 }
@@ -92,8 +87,6 @@ LRESULT ClearSelectedText(EDITINFO& edit) {
   return EditRefresh(edit, !edit.Is(kEditSelection) || EditWithNotice(edit, EditDeleteSelection));
 }
 
-POINT ScreenPoint(HWND hwnd, LPARAM lParam) { return ToPoint(FromMouseLParam(hwnd, lParam)); }
-
 }  // namespace
 
 HWND EditCreate(HWND parent, const RECT& rect, const char* text, Attr attr, DWORD style, WORD id) {
@@ -102,7 +95,7 @@ HWND EditCreate(HWND parent, const RECT& rect, const char* text, Attr attr, DWOR
   if (!window) return 0;
   EDITINFO* edit = EditAllocInfo(*window, id, style);
   if (!edit) {
-    WinDestroyTree(window.handle());
+    DiscardControl(*window);
     return 0;
   }
   AttachFrameBars(*edit);
@@ -115,14 +108,16 @@ LRESULT EditWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   EDITINFO* const record = window ? EditGetInfo(*window) : nullptr;
   if (!record) return 0;
   EDITINFO& edit = *record;
+  const MSG plain = PlainForm(hwnd, message, lParam);
+  const POINT point = ToPoint(plain.lParam);
 
-  switch (message) {
+  switch (plain.message) {
     case WM_KEYDOWN:
     case WM_CHAR: return EditOnKey(edit, wParam);
     case WM_LBUTTONDOWN:
-      if (!window->rcClient.Contains(ScreenPoint(hwnd, lParam))) break;
-      return EditOnPress(edit, ScreenPoint(hwnd, lParam));
-    case WM_MOUSEMOVE: return EditOnDrag(edit, ScreenPoint(hwnd, lParam));
+      if (!window->rcClient.Contains(point)) break;
+      return EditOnPress(edit, point);
+    case WM_MOUSEMOVE: return EditOnDrag(edit, point);
     case WM_LBUTTONUP: return EditOnRelease(edit);
     case WM_HSCROLL: return EditOnHorzScroll(edit, wParam);
     case WM_VSCROLL: return EditOnVertScroll(edit, wParam, lParam);
@@ -148,7 +143,7 @@ LRESULT EditWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_DESTROY: return OnDestroy(edit);
     case WM_SYSCOMMAND:
-    case WM_COMMAND: return SendMessage(GetParent(hwnd), message, wParam, lParam);
+    case WM_COMMAND: return PassToParent(*window, message, wParam, lParam);
     default:
       if (IsEditMessage(message)) return EditOnEditMessage(edit, message, wParam, lParam);
   }

@@ -82,7 +82,7 @@ bool PerformKey(EDITINFO& edit, WORD key) {
     case kKeyShiftF9: return EditWithNotice(edit, EditCopy);
     case kKeyEscape: EditNotify(edit, EN_ESCAPE); return true;
     default:
-      if (key >= ' ' && key <= '~') return Type(edit, key);
+      if (IsPrintable(key)) return Type(edit, key);
       if (const MovementKey* entry = FindKey(kCursorKeys, key)) return entry->move(edit);
       if (const MovementKey* entry = FindKey(kSelectingKeys, key)) {
         return EditExtendSelection(edit, entry->move);

@@ -22,12 +22,6 @@ constexpr WORD kUnspecified = 0xFFFF;
 
 constexpr LRESULT kIndexOfNoLine = 1;
 
-LRESULT CopyOut(std::string_view text, char* buffer) {
-  std::char_traits<char>::move(buffer, text.data(), text.size());
-  buffer[text.size()] = '\0';
-  return std::ssize(text);
-}
-
 std::string_view LineAt(const EDITINFO& edit, int start) {
   return Slice(edit.View(), {start, EditScanLineEnd(edit.View(), start)});
 }
@@ -94,9 +88,10 @@ LRESULT SetBuffer(EDITINFO& edit, char* block, DWORD size) {
   return EditRefresh(edit);
 }
 
+// The message carries no size: the buffer must hold the line.
 LRESULT GetLine(const EDITINFO& edit, int index, char* buffer) {
   const std::optional<int> start = EditLinePtr(edit, index + 1);
-  return start && buffer ? CopyOut(LineAt(edit, *start), buffer) : 0;
+  return start ? CopyOut(LineAt(edit, *start), buffer, edit.BufferSize()) : 0;
 }
 
 LRESULT LineIndex(const EDITINFO& edit, WPARAM index) {
@@ -112,9 +107,7 @@ LRESULT FormatLines(EDITINFO& edit, bool on) {
 }  // namespace
 
 LRESULT EditOnGetText(const EDITINFO& edit, char* buffer, int size) {
-  if (!buffer || size == 0) return 0;
-  const std::string text = ToDeliveredForm(edit.View(), edit.Is(kEditFormatLines));
-  return CopyOut(std::string_view(text).substr(0, size - 1), buffer);
+  return CopyOut(ToDeliveredForm(edit.View(), edit.Is(kEditFormatLines)), buffer, size);
 }
 
 // An upper bound: a soft break counts as a hard one and, if it is to be shown, three bytes more.

@@ -1,6 +1,7 @@
 #include <orvex/scroll_bars.h>
 #include <orvex/windows.h>
 
+#include "winsys/controls/control.h"
 #include "winsys/edit/caret_movement.h"
 #include "winsys/edit/edit_input.h"
 #include "winsys/edit/edit_view.h"
@@ -24,7 +25,7 @@ void SelectToPoint(EDITINFO& edit, POINT point) {
 // The view stays behind until the thumb is let go.
 LRESULT TrackThumb(EDITINFO& edit, HWND hwndBar, int position) {
   const WindowRef bar(hwndBar);
-  if (SetScrollPos(bar.handle(), SB_CTL, position, TRUE) != -1) {
+  if (SetScrollPos(bar.handle(), SB_CTL, position, TRUE) != kNoControl) {
     EditGoToLine(edit, GetScrollPos(bar.handle(), SB_CTL));
   }
   return TRUE;

@@ -9,7 +9,7 @@
 #include "winsys/edit/edit_view.h"
 #include "winsys/edit/selection.h"
 #include "winsys/edit/text_buffer.h"
-#include "winsys/screen/scoped_value.h"
+#include "winsys/window/draw_scopes.h"
 #include "winsys/window/text_output.h"
 
 namespace orvex {
@@ -93,8 +93,9 @@ class Painter {
         cells[count++] = Printable(ch);
       }
     }
-    if (count > 0)
+    if (count > 0) {
       WinPutText(edit_.window, place.row, place.column, Slice(RunCells, {0, count}), attr);
+    }
     place.column += count;
     place.offset = offset;
   }
@@ -124,7 +125,7 @@ class Painter {
 
 void EditPaint(EDITINFO& edit) {
   if (!IsWindowVisible(edit.window.hwnd) || edit.window.rcClient.IsEmpty()) return;
-  const ScopedValue<char> noHotKeys(HotKeyPrefix, 0);
+  const LiteralTextScope noHotKeys;
   const int line = edit.repaint == Repaint::kAll ? edit.topLine : edit.caretLine;
   const int start = EditLinePtr(edit, line).value_or(edit.length);
 

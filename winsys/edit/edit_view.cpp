@@ -1,8 +1,6 @@
 #include "winsys/edit/edit_view.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include <orvex/geometry.h>
 #include <orvex/scroll_bars.h>
@@ -13,8 +11,6 @@
 
 namespace orvex {
 namespace {
-
-constexpr int kLargestBarPosition = std::numeric_limits<std::int16_t>::max();
 
 // A caret just below the view scrolls it by a line; from anywhere else its line comes to the top.
 int TopLineShowingCaret(const EDITINFO& edit) {
@@ -43,16 +39,17 @@ void SetBar(const WindowRef& bar, int position, bool repaint) {
 void UpdateBars(const EDITINFO& edit) {
   const bool repaint = edit.repaint > Repaint::kCaretLine;
   if (edit.hVertBar) {
-    const int lastLine = std::clamp(edit.lineCount, 2, kLargestBarPosition);
-    SetScrollRange(edit.hVertBar.handle(), SB_CTL, 1, lastLine, FALSE);
-    SetBar(edit.hVertBar, std::min(edit.caretLine, lastLine), repaint);
+    EditSetVertRange(edit);
+    SetBar(edit.hVertBar, edit.caretLine, repaint);
   }
-  if (edit.hHorzBar) {
-    SetBar(edit.hHorzBar, std::min(edit.caretColumn, kLargestBarPosition), repaint);
-  }
+  if (edit.hHorzBar) SetBar(edit.hHorzBar, edit.caretColumn, repaint);
 }
 
 }  // namespace
+
+void EditSetVertRange(const EDITINFO& edit) {
+  SetScrollRange(edit.hVertBar.handle(), SB_CTL, 1, std::max(edit.lineCount, 2), FALSE);
+}
 
 void EditScrollToCaret(EDITINFO& edit) {
   edit.caretColumn =

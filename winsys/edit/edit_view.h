@@ -5,6 +5,9 @@
 
 namespace orvex {
 
+// Gives the vertical bar a position for each line, and two at least, so that it never hides.
+void EditSetVertRange(const EDITINFO& edit);
+
 // Scrolls until the caret is in view, and brings the frame's bars and the cursor in step with it.
 void EditScrollToCaret(EDITINFO& edit);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "winsys/window/text_output.h"
+
 namespace orvex {
 namespace {
 

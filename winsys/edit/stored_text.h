@@ -58,8 +58,6 @@ constexpr int NextCharacter(std::string_view text, int offset) {
   return offset;
 }
 
-constexpr int NextTabStop(int column, int tabWidth) { return (column / tabWidth + 1) * tabWidth; }
-
 int CountLineFeeds(std::string_view text);
 
 // The start of the line that a character is in, and the line feed or terminator that ends it.

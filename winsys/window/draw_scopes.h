@@ -27,4 +27,10 @@ class [[nodiscard]] HotKeyScope {
   ScopedValue<Attr> attr_;
 };
 
+// Texts show the marker like any other character, as those that a user supplied must.
+class [[nodiscard]] LiteralTextScope {
+ private:
+  ScopedValue<char> prefix_{HotKeyPrefix, '\0'};
+};
+
 }  // namespace orvex

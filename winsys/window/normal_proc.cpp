@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <orvex/far_strings.h>
 #include <orvex/geometry.h>
 #include <orvex/menus.h>
 #include <orvex/message_queue.h>
@@ -10,6 +9,7 @@
 #include <orvex/sound.h>
 #include <orvex/windows.h>
 
+#include "winsys/screen/ascii.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/frame.h"
 #include "winsys/window/message_forms.h"
@@ -21,10 +21,6 @@ namespace {
 
 bool HasRootAmong(const WINDOW& window, std::initializer_list<int> roots) {
   return std::find(roots.begin(), roots.end(), RootClass(window)) != roots.end();
-}
-
-void DrawFrame(const WINDOW& window, bool active) {
-  WinDrawFrame(window.hwnd, active ? kFrameActive : kFrameInactive);
 }
 
 LRESULT ActivateFrame(WINDOW& window, bool active) {
@@ -94,18 +90,8 @@ LRESULT PaintFrame(const WINDOW& window) {
   return 1;
 }
 
-LRESULT GetText(const WINDOW& window, char* buffer, int size) {
-  if (!buffer || size == 0) return 0;
-  lstrcpyn(buffer, window.text.c_str(), size);
-  return std::min<LRESULT>(window.text.view().size(), size - 1);
-}
-
-// The new text may be a part of the old one.
 LRESULT SetText(WINDOW& window, const char* text) {
-  Text copy = text ? Text::Copy(text) : Text();
-  if (text && !copy) return 0;
-  AmpersandToTilde(copy.data());
-  window.text = std::move(copy);
+  if (!StoreWindowText(window, text)) return 0;
 
   if (!IsVisible(window)) return 1;
   if (RootClass(window) == kClassNormal) {
@@ -123,6 +109,14 @@ LRESULT OnCommand(WORD notification) {
 }
 
 }  // namespace
+
+bool StoreWindowText(WINDOW& window, const char* text) {
+  Text copy = text ? Text::Copy(text) : Text();
+  if (text && !copy) return false;
+  AmpersandToTilde(copy.data());
+  window.text = std::move(copy);
+  return true;
+}
 
 LRESULT NormalWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef window(hwnd);
@@ -143,7 +137,7 @@ LRESULT NormalWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE: RepaintWindow(hwnd); return 1;
     case WM_NCCALCSIZE: WinDefNcCalcSize(hwnd, FromLParam<RECT>(lParam)); return 1;
 
-    case WM_GETTEXT: return GetText(*window, FromLParam<char>(lParam), wParam);
+    case WM_GETTEXT: return CopyOut(window->text.view(), FromLParam<char>(lParam), wParam);
     case WM_SETTEXT: return SetText(*window, FromLParam<const char>(lParam));
     case WM_GETTEXTLENGTH: return window->text.view().size();
     case WM_GETID: return window->id;

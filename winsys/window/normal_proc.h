@@ -1,4 +1,4 @@
-// The larger handlers of NormalWndProc. Each answers the reply to its message.
+// The parts of NormalWndProc that are large or shared. A handler answers the reply to its message.
 #pragma once
 
 #include <orvex/rect.h>
@@ -17,5 +17,9 @@ LRESULT OnFrameDoubleClick(const WINDOW& window, POINT point);
 
 LRESULT ChoosePointer(const WINDOW& window, WPARAM wParam, LPARAM lParam);
 LRESULT RunSystemCommand(const WINDOW& window, WORD command, LPARAM lParam);
+
+// Gives the window a copy of a text, with its hot key marked, or for null no text. It may be a part
+// of the old one. False, with the old one still in place, when memory runs out.
+bool StoreWindowText(WINDOW& window, const char* text);
 
 }  // namespace orvex

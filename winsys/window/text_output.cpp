@@ -75,7 +75,7 @@ RECT TextBounds(const WINDOW& window) {
 // The cells that a tab takes at a client column.
 int TabCells(const WINDOW& window, int col) {
   if (window.classId != kClassListBox || !window.Has(LBS_USETABSTOPS)) {
-    return TabWidth - (col % TabWidth + TabWidth) % TabWidth;
+    return NextTabStop(col, TabWidth) - col;
   }
   for (const WORD stop : ListBoxTabStops(window)) {
     if (stop == 0) break;

@@ -21,6 +21,17 @@ constexpr int ShownLength(std::string_view text) {
   return static_cast<int>(text.size()) - (text.find(kHotKeyMarker) != text.npos ? 1 : 0);
 }
 
+// The character behind a text's hot-key marker, or 0.
+constexpr BYTE MarkedHotKey(std::string_view text) {
+  const std::size_t marker = text.find(kHotKeyMarker);
+  return marker != text.npos && marker + 1 < text.size() ? text[marker + 1] : 0;
+}
+
+// The first multiple of `distance` right of a column, which may be negative.
+constexpr int NextTabStop(int col, int distance) {
+  return col + distance - (col % distance + distance) % distance;
+}
+
 // WinPutString for a text that need not end with a NUL. One within it ends it all the same.
 bool WinPutText(const WINDOW& window, int row, int col, std::string_view text, Attr attr);
 

@@ -76,7 +76,7 @@ TEST_F(EditCaret, ShiftedKeysSelectBothEnds) {
 
 TEST_F(EditCaret, AClickPlacesItAndADragSelects) {
   Create(12, 5, kScrolling | WS_BORDER, "abcdef\nghi\njkl");
-  for (const WORD forms : {WORD{0}, kCompatClientPoints}) {
+  for (const WORD forms : {WORD{0}, kCompatClientPoints, kCompatNonClientMouse}) {
     CompatFlags = forms;
     screen.Click({9, 2});
     EXPECT_EQ(Selection(), Pair(10, 10));
@@ -84,6 +84,9 @@ TEST_F(EditCaret, AClickPlacesItAndADragSelects) {
     screen.MoveTo({1, 1});
     EXPECT_EQ(Selection(), Pair(2, 13));
     EXPECT_EQ(CaptureWindow, 0);
+
+    screen.Drag({3, 1}, {30, 10});
+    EXPECT_EQ(CaptureWindow, 0) << "released outside, with forms " << forms;
   }
 }
 
