@@ -147,6 +147,11 @@ int DialogBoxWindow(HWND dialog, LPARAM param) {
   DLGDATA* data = DlgGetData(window);
   if (!data || data->modal) return 0;
   data->modal = true;
+
+  // Opened from inside a repaint, the dialog must not wait for its end to be seen.
+  EndScreenBatch();
+  const ScopedValue depth(RepaintDepth, 0);
+
   if (window->Has(WS_SYSMENU)) WinCreateDialogSysMenu(window->hwnd);
   window->style |= WS_HIDDEN;
   WinRebuildOwnerMap();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include <orvex.h>
 
 #include "platform/pc/far_heap.h"
@@ -143,6 +147,22 @@ TEST_F(Painting, ARedrawAskedForInsideARepaintWipesNoWindowAway) {
   };
   RedrawScreen();
   EXPECT_TRUE(screen.Shows("Painted"));
+}
+
+TEST_F(Painting, AMessageBoxOpenedInsideARepaintShowsAndGoes) {
+  const HWND window = recorder.Create({0, 0, 60, 20}, WS_BORDER);
+  const std::string before = screen.Picture();
+  bool asked = false;
+  recorder.handler = [&](const Message& m) -> std::optional<LRESULT> {
+    if (m.message == WM_PAINT && !std::exchange(asked, true))
+      MessageBox(window, "Hello", "", MB_OK);
+    return std::nullopt;
+  };
+  screen.Start(RedrawScreen);
+  EXPECT_TRUE(screen.Shows("Hello"));
+  EXPECT_TRUE(screen.Shows("OK"));
+  screen.Type({kKeyEnter});
+  EXPECT_EQ(screen.Picture(), before);
 }
 
 TEST_F(Painting, TheLastWindowLeavesNothingBehind) {
