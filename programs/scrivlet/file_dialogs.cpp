@@ -82,10 +82,8 @@ void OnListNotification(HWND dialog, WORD code) {
 }
 
 void SaveAsNamed(HWND dialog, const std::string& name) {
-  const bool namesFile =
-      !name.empty() && !IsPattern(name) && !name.ends_with('\\') && !name.ends_with('/');
-  std::optional<std::string> path = namesFile ? FullPathOf(name) : std::nullopt;
-  if (!path || FileNameOf(*path).empty()) return MessageBeep(0);
+  std::optional<std::string> path = NamesOneFile(name) ? FullPathOf(name) : std::nullopt;
+  if (!path) return MessageBeep(0);
   if (!FindChar(FileNameOf(*path).c_str(), '.')) *path += Current.extension;
 
   OFSTRUCT of;

@@ -5,6 +5,8 @@
 
 #include "host.h"
 
+constexpr const char* kSeparators = "\\/:";
+
 const char* FindChar(const char* text, char character) { return std::strchr(text, character); }
 
 const char* FindCharReverse(const char* text, char character) {
@@ -13,6 +15,11 @@ const char* FindCharReverse(const char* text, char character) {
 
 bool IsPattern(const std::string& name) {
   return FindChar(name.c_str(), '*') || FindChar(name.c_str(), '?');
+}
+
+bool NamesOneFile(const std::string& name) {
+  const std::string last = name.substr(name.find_last_of(kSeparators) + 1);
+  return !IsPattern(name) && !last.empty() && last != "." && last != "..";
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -38,7 +45,7 @@ std::optional<std::string> FindFile(const std::string& name, const std::string& 
   for (const std::string& candidate : candidates) {
     if (auto path = FullPathOf(candidate); path && FileExists(*path)) return path;
   }
-  if (name.find_first_of("\\/:") != std::string::npos) return std::nullopt;
+  if (name.find_first_of(kSeparators) != std::string::npos) return std::nullopt;
   for (const std::string& candidate : candidates) {
     if (OFSTRUCT of; OpenFile(candidate.c_str(), &of, OF_EXIST) != -1) return of.szPathName;
   }

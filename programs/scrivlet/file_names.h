@@ -10,6 +10,9 @@ const char* FindCharReverse(const char* text, char character);
 
 bool IsPattern(const std::string& name);
 
+// False for a pattern and for what can only be a directory, such as "C:", "notes/" and "..".
+bool NamesOneFile(const std::string& name);
+
 // The name at the end of a full path, for showing.
 std::string FileNameOf(const std::string& path);
 

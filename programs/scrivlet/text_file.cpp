@@ -1,5 +1,6 @@
 #include "scrivlet/text_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "scrivlet/file_names.h"
@@ -11,6 +12,9 @@ constexpr const char* kTooLarge = "File %s too large";
 constexpr const char* kNoMemory = "Cannot allocate memory for %s";
 constexpr const char* kCannotCreate = "Cannot create file %s";
 constexpr const char* kCannotWrite = "Cannot write file %s to disk";
+
+// Captions and labels hide "~" as a hot key's marker, and would seem to name another file.
+constexpr char kVisibleTilde = '\xF7';
 
 void ShowFileError(HWND hwnd, const char* format, const std::string& path) {
   MessageBox(hwnd, WithFileName(format, path).c_str(), kProgramName, MB_ICONEXCLAMATION);
@@ -68,6 +72,7 @@ bool SaveTextFile(HWND hwnd, HWND edit, const std::string& path) {
 
 std::string WithFileName(std::string_view format, const std::string& path) {
   constexpr std::string_view kSlot = "%s";
-  const std::string name = path.empty() ? "(untitled)" : FileNameOf(path);
+  std::string name = path.empty() ? "(untitled)" : FileNameOf(path);
+  std::ranges::replace(name, '~', kVisibleTilde);
   return std::string(format).replace(format.find(kSlot), kSlot.size(), name);
 }

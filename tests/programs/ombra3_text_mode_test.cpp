@@ -3,9 +3,11 @@
 namespace orvex::test {
 namespace {
 
-using Ombra3TextMode = ProgramTest;
+using Ombra3TextMode = testing::TestWithParam<pc::Adapter>;
 
-TEST_F(Ombra3TextMode, ItsButtonIsAVisibleBoxThatTheSpaceBarDoesNotPress) {
+TEST_P(Ombra3TextMode, ItsButtonIsAVisibleBoxThatTheSpaceBarDoesNotPress) {
+  const TemporaryDrive drive;
+  Program program(drive, GetParam());
   program.Run();
   program.ChooseFromSystemMenu('b');
   program.Type(" ");
@@ -18,6 +20,8 @@ TEST_F(Ombra3TextMode, ItsButtonIsAVisibleBoxThatTheSpaceBarDoesNotPress) {
     EXPECT_NE(Foreground(attr), Background(attr));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, Ombra3TextMode, testing::Values(pc::Adapter::kVga, pc::Adapter::kMda));
 
 }  // namespace
 }  // namespace orvex::test

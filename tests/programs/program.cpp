@@ -6,8 +6,11 @@ namespace orvex::test {
 namespace {
 
 // The program reads its resources from a drive of its own, which leaves drive C to the test.
-pc::Settings WithExecutable(pc::Settings settings) {
+pc::Settings SettingsFor(const TemporaryDrive& drive, pc::Adapter adapter) {
   const std::filesystem::path executable = std::filesystem::canonical(ORVEX_EXECUTABLE);
+  pc::Settings settings = drive.Settings();
+  settings.adapter = adapter;
+  settings.searchPath = drive.Path("bin");
   settings.programPath = executable;
   settings.drives.push_back({.letter = 'P', .root = executable.parent_path()});
   return settings;
@@ -15,7 +18,8 @@ pc::Settings WithExecutable(pc::Settings settings) {
 
 }  // namespace
 
-Program::Program(const pc::Settings& settings) : BareScreen(WithExecutable(settings)) {}
+Program::Program(const TemporaryDrive& drive, pc::Adapter adapter)
+    : BareScreen(SettingsFor(drive, adapter)) {}
 
 void Program::Run(const std::vector<std::string>& arguments) {
   Start([arguments] {

@@ -17,7 +17,7 @@ enum Hue { kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kYellow, kWhite };
 
 class Program : public BareScreen {
  public:
-  explicit Program(const pc::Settings& settings);
+  explicit Program(const TemporaryDrive& drive, pc::Adapter adapter = pc::Adapter::kVga);
 
   // Runs the program until it first waits for input.
   void Run(const std::vector<std::string>& arguments = {});
@@ -38,8 +38,8 @@ class Program : public BareScreen {
 
 class ProgramTest : public testing::Test {
  protected:
-  TemporaryDrive drive;
-  Program program{drive.Settings()};
+  TemporaryDrive drive;  // its directory "bin" is the PATH
+  Program program{drive};
 };
 
 }  // namespace orvex::test

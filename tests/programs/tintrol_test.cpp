@@ -9,12 +9,12 @@ class Tintrol : public ProgramTest {
  protected:
   void SetUp() override {
     program.Run();
-    valuesRow_ = program.Locate(" 0 ").y;
+    valuesRow = program.Locate(" 0 ").y;
   }
 
   // The three numbers under the bars.
   [[nodiscard]] std::string Values() const {
-    std::string row = program.Picture({0, valuesRow_, 79, valuesRow_});
+    std::string row = program.Picture({0, valuesRow, 79, valuesRow});
     std::erase_if(row, [](char c) { return c != ' ' && (c < '0' || c > '9'); });
     std::string red, green, blue;
     std::istringstream(row) >> red >> green >> blue;
@@ -23,8 +23,7 @@ class Tintrol : public ProgramTest {
 
   [[nodiscard]] Hue Tint() const { return program.BackgroundAt({75, 22}); }
 
- private:
-  short valuesRow_ = 0;
+  int valuesRow = 0;
 };
 
 TEST_F(Tintrol, KeysMoveTheFirstBarAtOnceAndStopAtItsEnds) {
@@ -53,6 +52,30 @@ TEST_F(Tintrol, TheThreeBarsMixTheWindowsColour) {
   program.Type({kKeyEnd});
   EXPECT_EQ(Values(), "255 0 255");
   EXPECT_EQ(Tint(), kMagenta);
+}
+
+TEST_F(Tintrol, TheMouseStepsPagesAndDragsABar) {
+  const POINT red = program.Locate("Red");
+  const RECT column{red.x, red.y, red.x + 2, valuesRow};
+  const auto locate = [&](BYTE glyph) {
+    for (int y = column.top; y <= column.bottom; ++y) {
+      for (int x = column.left; x <= column.right; ++x) {
+        if (program.At({x, y}).ch == glyph) return POINT{x, y};
+      }
+    }
+    ADD_FAILURE() << program.Picture();
+    return POINT{};
+  };
+  const POINT up = locate(kGlyphArrowUp);
+  const POINT down = locate(kGlyphArrowDown);
+  program.Click(down);
+  EXPECT_EQ(Values(), "1 0 0");
+  program.Click({down.x, down.y - 1});
+  EXPECT_EQ(Values(), "17 0 0");
+  program.Type({kKeyHome});
+  program.Drag({up.x, up.y + 1}, {down.x, down.y - 1});
+  EXPECT_EQ(Values(), "255 0 0");
+  EXPECT_EQ(Tint(), kRed);
 }
 
 TEST_F(Tintrol, ClosingTheMainWindowEndsIt) {

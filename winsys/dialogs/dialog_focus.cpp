@@ -57,6 +57,13 @@ void MoveWithinGroup(const WindowRef& dialog, HWND from, bool previous) {
                 idOf(DlgGroupLast(target->hwnd)), target->id, TRUE);
 }
 
+// Further labels may stand between a label and its control, and none of them can take the focus.
+HWND LabelledBy(HWND label) {
+  HWND control = label;
+  while (control && IsNonFocusControl(control)) control = WinNextChild(control, GW_HWNDNEXT);
+  return control;
+}
+
 }  // namespace
 
 BOOL IsNonFocusControl(HWND hwnd) {
@@ -135,7 +142,7 @@ HWND DlgFindMnemonic(HWND dialog, WORD key) {
     if (ToUpper(WinGetHotkeyChar(control->hwnd)) != character || control->IsDisabled()) continue;
     if (!IsNonFocusControl(control->hwnd)) return control->hwnd;
 
-    const WindowRef labelled(WinNextChild(control->hwnd, GW_HWNDNEXT));
+    const WindowRef labelled(LabelledBy(control->hwnd));
     if (!labelled || !labelled->IsDisabled()) return labelled.handle();
   }
   return 0;

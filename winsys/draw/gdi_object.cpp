@@ -80,6 +80,11 @@ BYTE* GdiObjectData(HGDIOBJ object) {
   return record ? record->description.data() : nullptr;
 }
 
+bool IsBrush(HGDIOBJ object) {
+  const GDIOBJ* record = GdiObjectTable.Find(object);
+  return record && record->type == ObjectType::kBrush;
+}
+
 HBRUSH CreateSolidBrush(COLORREF color) {
   return CreateObject(ObjectType::kBrush, LOGBRUSH{BS_SOLID, color});
 }

@@ -12,7 +12,7 @@ namespace orvex {
 
 enum class ObjectType : WORD { kBrush, kPen, kFont, kRegion };
 
-// Kept as bytes, because no call checks that a handle is of the kind that it asks for: any object
+// Kept as bytes, because few calls check that a handle is of the kind that they ask for: any object
 // can be read as any description.
 struct GDIOBJ {
   ObjectType type = ObjectType::kBrush;
@@ -24,6 +24,8 @@ HGDIOBJ GdiAllocObject(ObjectType type);
 
 // The description of an object, or null. The pointer is good until the next message.
 BYTE* GdiObjectData(HGDIOBJ object);
+
+bool IsBrush(HGDIOBJ object);
 
 template <typename Description>
 std::optional<Description> ReadObject(HGDIOBJ object) {

@@ -35,9 +35,15 @@ void Fill(const DC& dc, const RECT& rect, const LOGBRUSH& brush) {
                   MakeAttr(background, Foreground(PaintAttr(window))));
 }
 
+// Monochrome windows are black, so the pen that every context starts with would not show on them.
+Attr OutlineAttr(const WINDOW& window, COLORREF color) {
+  const Attr attr = MakeAttr(Background(PaintAttr(window)), RGBToCellColor(color));
+  return attr == 0 && IsMonochromeScreen() ? kPlainAttr : attr;
+}
+
 // Lines go straight to the screen, over any window in front.
 BOOL Outline(const DC& dc, const RECT& rect, COLORREF color, int lineSet) {
-  const Attr attr = MakeAttr(Background(PaintAttr(*dc.window)), RGBToCellColor(color));
+  const Attr attr = OutlineAttr(*dc.window, color);
   const RECT box = dc.window->OnScreen(rect);
   return ScrDrawFrame(box.top, box.left, box.bottom, box.right, attr, lineSet);
 }

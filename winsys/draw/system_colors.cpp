@@ -116,10 +116,11 @@ int BuiltinClassColor(const WINDOW& window, int classId) {
   }
 }
 
-// A class may name kDefaultAttr as its brush to ask for the system colours.
+// A class asks for the system colours by naming kDefaultAttr as its brush, or anything else that is
+// no brush: the usual COLOR_WINDOW + 1 is the handle of a stock pen.
 std::optional<LOGBRUSH> BackgroundOf(const CLASSREC& record) {
   const HBRUSH brush = record.wc.hbrBackground;
-  return brush == kDefaultAttr ? std::nullopt : ReadObject<LOGBRUSH>(brush);
+  return brush == kDefaultAttr || !IsBrush(brush) ? std::nullopt : ReadObject<LOGBRUSH>(brush);
 }
 
 }  // namespace

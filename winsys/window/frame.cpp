@@ -100,7 +100,9 @@ void DrawTopRow(const WINDOW& window, int frameStyle, Attr attr) {
     WinFillOwnedCells(window, LineAt(window.rcWindow, window.rcWindow.top),
                       CharsOf(window, frameStyle).top, attr);
   } else {
-    WinDrawCaption(window.hwnd, !window.IsMenu() && LooksActive(window));
+    // A control that is losing the focus still has it while it draws its frame inactive.
+    const bool active = frameStyle != kFrameInactive && !window.IsMenu() && LooksActive(window);
+    WinDrawCaption(window.hwnd, active);
   }
 }
 

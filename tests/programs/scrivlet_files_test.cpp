@@ -1,0 +1,170 @@
+// Scrivlet never loses a text, and never writes to a file that the user did not mean.
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "tests/programs/scrivlet.h"
+
+namespace orvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Repeated(std::string_view text, int times) {
+  std::string all;
+  for (; times > 0; --times) all += text;
+  return all;
+}
+
+TEST_F(Scrivlet, LoadingAndSavingChangesNothingButLineEnds) {
+  std::string everyOtherByte;
+  for (int byte = 1; byte <= 0xFF; ++byte) {
+    if (byte != '\r' && byte != '\n') everyOtherByte += static_cast<char>(byte);
+  }
+  const std::pair<std::string, std::string> files[] = {
+      {everyOtherByte, everyOtherByte},
+      {"", ""},
+      {"a&b~c \t \r\n\r\n\x1A", "a&b~c \t \r\n\r\n\x1A"},
+      {"a\nb\r\n\nc", "a\r\nb\r\n\r\nc"},
+      {Repeated("word ", 6000), Repeated("word ", 6000)},
+      {"stray\rreturn\n\r", "strayreturn\r\n"},
+      {"soft\r\r\nbreak", "soft break"},
+  };
+  program.Run();
+  for (const auto& [before, after] : files) {
+    drive.Write("a.txt", before);
+    Open("a.txt");
+    drive.Write("a.txt", "not saved");
+    Save();
+    EXPECT_EQ(drive.Read("a.txt"), after);
+  }
+}
+
+TEST_F(Scrivlet, TheLongestTextIsSavedWholeThoughItsLineEndsDoubleIt) {
+  RunOn("a.txt", std::string(31999, '\n'));
+  program.Type("xy");
+  Save();
+  EXPECT_TRUE(drive.Read("a.txt") == 'x' + Repeated("\r\n", 31999));
+}
+
+TEST_F(Scrivlet, AFileThatCannotBeLoadedWholeLeavesTheTextAndItsName) {
+  drive.Write("big.txt", std::string(32000, 'x'));
+  drive.Write("nul.txt", std::string_view("a\0b", 3));
+  RunOn("a.txt", "kept");
+  for (const auto& [name, error] : {std::pair{"big.txt", "File big.txt too large"},
+                                    std::pair{"nul.txt", "Cannot open file nul.txt"}}) {
+    Open(name);
+    EXPECT_TRUE(program.Has(error));
+    program.Type("\r");
+    EXPECT_TRUE(program.Has("kept"));
+    EXPECT_TRUE(program.Has("Scrivlet - a.txt"));
+  }
+}
+
+class ScrivletGivenNoFile : public Scrivlet, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ScrivletGivenNoFile, SaysSoAndStartsUntitled) {
+  drive.Write("folder/a.txt", "");
+  program.Run({GetParam()});
+  EXPECT_TRUE(program.Has("Cannot open file"));
+  EXPECT_TRUE(program.Has(GetParam().substr(0, 40)));
+  program.Type("\rtyped");
+  EXPECT_TRUE(program.Has("Scrivlet - (untitled)"));
+  EXPECT_TRUE(program.Has("typed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScrivletGivenNoFile,
+                         testing::Values("missing %s.txt", "folder", std::string(126, 'n')));
+
+TEST_F(Scrivlet, SaveGoesToTheFileThatWasOpenedWhereverTheDialogHasWandered) {
+  drive.Write("my notes.txt", "root");
+  drive.Write("other/my notes.txt", "other");
+  RunOn("sub/my notes.txt", "sub");
+  EXPECT_TRUE(program.Has("Scrivlet - my notes.txt"));
+  Open("other");
+  program.Type(
+      "\x1B"
+      "1");
+  Save();
+  EXPECT_EQ(drive.Read("sub/my notes.txt"), "1sub");
+
+  Open("..\\sub\\my notes");
+  program.Type("2");
+  Save();
+  SaveAs("/sub/copy");
+  program.Type("3");
+  Save();
+  EXPECT_EQ(drive.Read("sub/my notes.txt"), "21sub");
+  EXPECT_EQ(drive.Read("sub/copy.TXT"), "231sub");
+  EXPECT_EQ(drive.Read("my notes.txt"), "root");
+  EXPECT_EQ(drive.Read("other/my notes.txt"), "other");
+}
+
+TEST_F(Scrivlet, OpenLooksAlongThePathLastAndSaveAsNever) {
+  drive.Write("bin/notes", "far notes");
+  drive.Write("bin/far.txt", "far only");
+  drive.Write("notes.TXT", "near notes");
+  program.Run();
+  Open("notes");
+  EXPECT_TRUE(program.Has("near notes"));
+  Open("far");
+  EXPECT_TRUE(program.Has("far only"));
+
+  program.Type("not ");
+  SaveAs("far.txt");
+  EXPECT_EQ(drive.Read("far.txt"), "not far only");
+  EXPECT_EQ(drive.Read("bin/far.txt"), "far only");
+}
+
+TEST_F(Scrivlet, ReplacesAFileOnlyOnYes) {
+  drive.Write("a.txt", "old");
+  program.Run();
+  program.Type("new");
+  for (const char* answer : {"n", "\x1B", "y"}) {
+    EXPECT_EQ(drive.Read("a.txt"), "old");
+    EXPECT_TRUE(program.Has("(untitled)"));
+    SaveAs("a.txt");
+    EXPECT_TRUE(program.Has("Replace existing a.txt"));
+    program.Type(answer);
+  }
+  EXPECT_EQ(drive.Read("a.txt"), "new");
+  EXPECT_TRUE(program.Has("Scrivlet - a.txt"));
+}
+
+TEST_F(Scrivlet, ASaveWritesThroughALinkAndKeepsThePermissions) {
+  drive.Write("real.txt", "text");
+  fs::permissions(drive.Path("real.txt"), fs::perms::owner_all);
+  fs::create_symlink("real.txt", drive.Path("link.txt"));
+  program.Run({"link.txt"});
+  program.Type("more ");
+  Save();
+  EXPECT_EQ(drive.Read("real.txt"), "more text");
+  EXPECT_TRUE(fs::is_symlink(drive.Path("link.txt")));
+  EXPECT_EQ(fs::status(drive.Path("real.txt")).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(Scrivlet, ASaveThatFailsLeavesTheOldFileAndTheTextChanged) {
+  RunOn("a.txt", "old");
+  program.Type("much longer than the ");
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit fullDisk{8, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  Save();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_TRUE(program.Has("Cannot write file a.txt to disk"));
+  program.Type("\r");
+
+  fs::permissions(drive.Path("a.txt"), fs::perms::owner_read);
+  Exit();
+  program.Type("y");
+  EXPECT_TRUE(program.Has("Cannot create file a.txt"));
+  program.Type("\r");
+  EXPECT_EQ(drive.Read("a.txt"), "old");
+  EXPECT_EQ(program.ExitCode(), std::nullopt);
+  EXPECT_TRUE(program.Has("much longer than the old"));
+}
+
+}  // namespace
+}  // namespace orvex::test

@@ -1,0 +1,78 @@
+// Each program's real executable, used on a real terminal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/temporary_drive.h"
+#include "tests/support/tmux.h"
+
+namespace orvex::test {
+namespace {
+
+std::string Built(const std::string& name) { return PROGRAMS_DIRECTORY "/" + name; }
+
+void ExpectToClose(Tmux& terminal) {
+  terminal.Keys({"M-Space", "c"});
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
+}
+
+TEST(Programs, ScrivletCopiedAloneOpensEditsAndSavesAFile) {
+  const TemporaryDrive files;
+  files.Write("texts/notes.txt", "one\ntwo\n");
+  std::filesystem::copy_file(Built("scrivlet"), files.Path("editor"));
+
+  Tmux terminal({files.Path("editor"), "notes.txt"}, {.directory = files.Path("texts")});
+  ASSERT_TRUE(terminal.Shows("Scrivlet - notes.txt"));
+  terminal.Keys({"Down", "End"});
+  terminal.Type(" and a half\rthree");
+  terminal.Keys({"M-f", "s", "M-f", "x"});
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
+  EXPECT_EQ(files.Read("texts/notes.txt"), "one\r\ntwo and a half\r\nthree\r\n");
+}
+
+TEST(Programs, ScrivletAsksForANameBeforeItLeavesByMouse) {
+  const TemporaryDrive files;
+  Tmux terminal({Built("scrivlet")},
+                {.rows = 24, .environment = {"NO_COLOR=1"}, .directory = files.Path()});
+  ASSERT_TRUE(terminal.Shows("(untitled)"));
+  terminal.Type("draft");
+  for (const char* text : {"File", "Exit", "YES"}) terminal.Click(terminal.Locate(text));
+  terminal.Type("new");
+  terminal.Click(terminal.Locate("OK"));
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
+  EXPECT_EQ(files.Read("new.TXT"), "draft");
+}
+
+TEST(Programs, EachOmbraShowsItsAboutBox) {
+  for (const std::string number : {"1", "2", "3"}) {
+    Tmux terminal({Built("ombra" + number)});
+    terminal.Click(terminal.Locate("≡"));
+    terminal.Click(terminal.Locate("About Ombra" + number));
+    terminal.Click(terminal.Locate("OK"));
+    EXPECT_TRUE(terminal.Lacks("OK"));
+    ExpectToClose(terminal);
+  }
+}
+
+TEST(Programs, TintrolTakesKeysFromTheStart) {
+  Tmux terminal({Built("tintrol")}, {.cols = 200, .rows = 50});
+  ASSERT_TRUE(terminal.Shows("Tintrol Scrollbars"));
+  terminal.Keys({"End", "Tab", "NPage"});
+  EXPECT_TRUE(terminal.Shows("255       16        0"));
+  terminal.Click(terminal.Locate("≡"));
+  terminal.Click(terminal.Locate("Close"));
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
+}
+
+TEST(Programs, NumbrixCalculates) {
+  Tmux terminal({Built("numbrix")});
+  ASSERT_TRUE(terminal.Shows("Numbrix"));
+  terminal.Type("beee+1");
+  terminal.Click(terminal.Locate("Equals"));
+  EXPECT_TRUE(terminal.Shows("BEEF"));
+  ExpectToClose(terminal);
+}
+
+}  // namespace
+}  // namespace orvex::test
