@@ -52,7 +52,7 @@ TEST_F(ScrivletDialogs, OpenKeepsATypedPatternFromDirectoryToDirectory) {
   EXPECT_TRUE(program.Has("readme.md"));
   Retype("sub/");
   program.TypeAlt('f');
-  program.Type({kKeyHome, kKeyEnter});
+  program.Type("d\r");
   EXPECT_TRUE(program.Has("marked down"));
 }
 
