@@ -7,9 +7,7 @@ class Ombra3Gui : public testing::TestWithParam<pc::Adapter> {};
 
 TEST_P(Ombra3Gui, ItsButtonIsAVisibleEllipseThatOnlyTheSpaceBarPresses) {
   const TemporaryDrive drive;
-  pc::Settings settings = drive.Settings();
-  settings.adapter = GetParam();
-  Program program(settings);
+  Program program(drive, GetParam());
   program.Run();
   program.ChooseFromSystemMenu('b');
   program.Type({'x', kKeyInsert});
