@@ -32,6 +32,16 @@ LRESULT PaintFrameAndClient(WINDOW& window) {
   return SendMessage(window.hwnd, WM_PAINT, 0, 0);
 }
 
+// A popup menu is nobody's child, and no frame draws it as it draws a menu bar.
+void RepaintOpenPopups() {
+  std::vector<WindowRef> windows = AllWindows();
+  std::ranges::reverse(windows);
+  for (const WindowRef& window : windows) {
+    const bool popup = window->IsMenu() && window->parent && window->parent->hMenu != window->hwnd;
+    if (popup && IsWindowVisible(window.handle())) SendMessage(window.handle(), WM_PAINT, 0, 0);
+  }
+}
+
 }  // namespace
 
 void RepaintChildren(WINDOW* topmost) {
@@ -72,6 +82,7 @@ BOOL RedrawScreen() {
     WinGetVisibleRect(dialog.handle(), TRUE, &dialog->rcVisible);
     RepaintWindow(dialog.handle());
   }
+  RepaintOpenPopups();
   EndScreenBatch();
   SysStateFlags &= ~kStateSkipUnseen;
   return TRUE;

@@ -1,4 +1,7 @@
 // Raising windows. In WindowList a window stands behind its menu bar and its descendants.
+#include <algorithm>
+#include <vector>
+
 #include <orvex/paint.h>
 #include <orvex/state.h>
 #include <orvex/windows.h>
@@ -44,7 +47,9 @@ std::vector<WindowRef> ChainToRaise(WINDOW& window, const WINDOW& top) {
 
 }  // namespace
 
-WINDOW* WinListPrev(const WINDOW& window) { return ChainBefore(WindowList, &WINDOW::next, &window); }
+WINDOW* WinListPrev(const WINDOW& window) {
+  return ChainBefore(WindowList, &WINDOW::next, &window);
+}
 
 bool WinListRemove(WINDOW& window) { return ChainRemove(WindowList, &WINDOW::next, window); }
 
@@ -74,10 +79,9 @@ void WinToTopOfZOrder(WINDOW& window, bool raiseInParent) {
 
 void WinRaiseTree(WINDOW& window, bool raiseInParent) {
   WinToTopOfZOrder(window, raiseInParent);
-  const std::vector<WindowRef> children = ZChildren(window);
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    WinRaiseTree(**child, false);
-  }
+  std::vector<WindowRef> children = ZChildren(window);
+  std::ranges::reverse(children);
+  for (const WindowRef& child : children) WinRaiseTree(*child, false);
   if (WINDOW* menuBar = WinFromHandle(window.hMenu)) WinToTopOfZOrder(*menuBar, false);
 }
 

@@ -238,5 +238,17 @@ TEST_P(MenuMouse, AClickInTheOwnerClosesTheMenuAndGoesOn) {
   ExpectClosed();
 }
 
+TEST_F(MenuTracking, OpenPopupsOutliveARedrawOfTheScreen) {
+  for (const char menu : {'f', ' '}) {
+    screen.TypeAlt(menu);
+    if (menu == 'f') screen.Type("r");
+    const std::string open = View();
+    RedrawScreen();
+    EXPECT_EQ(View(), open);
+    screen.Type({kKeyEscape, kKeyEscape, kKeyEscape});
+    ExpectClosed();
+  }
+}
+
 }  // namespace
 }  // namespace orvex::test
