@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <orvex.h>
-#include <orvex/resource_format.h>
 
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/support/holdings.h"
@@ -96,10 +95,11 @@ std::vector<std::string> FuzzSeeds() {
   const resources::Block sample = SampleResources();
   std::vector<std::string> seeds{BlockBytes(sample)};
   for (const resources::Resource& resource : sample.resources) {
-    const std::string block = BlockBytes({{resource}});
-    const char type = block[kResourceHeaderSize + sizeof kResourceNumberMark];
-    seeds.push_back(
-        type == RT_STRING ? block : type + block.substr(kResourceHeaderSize + kResourceEntrySize));
+    const resources::RawData data = AsRawData(resource);
+    seeds.push_back(data.type == RT_STRING
+                        ? BlockBytes({{resource}})
+                        : static_cast<char>(data.type) +
+                              std::string(data.bytes.begin(), data.bytes.end()));
   }
   return seeds;
 }

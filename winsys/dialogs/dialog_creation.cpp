@@ -6,12 +6,14 @@
 #include <orvex/geometry.h>
 #include <orvex/menus.h>
 #include <orvex/message_queue.h>
+#include <orvex/paint.h>
 #include <orvex/resources.h>
 #include <orvex/system.h>
 #include <orvex/windows.h>
 
 #include "winsys/dialogs/dialog_record.h"
 #include "winsys/dialogs/dialog_template.h"
+#include "winsys/screen/above.h"
 #include "winsys/screen/ascii.h"
 #include "winsys/window/class_record.h"
 
@@ -36,10 +38,18 @@ HWND CreateFromTemplate(const DLGTEMPLATE& layout, HWND owner, DialogProc proc) 
   const WindowRef dialog(CreateDialogWindow(owner, layout.rect, layout.caption.c_str(), layout.attr,
                                             layout.style | unseen, proc, layout.id,
                                             layout.className.c_str()));
+  if (!dialog) return 0;
+
+  // In sight, every new control would have the screen shared out among all of them again.
+  dialog->style |= WS_HIDDEN;
   for (const DLGITEMTEMPLATE& item : layout.items) {
     if (dialog) CreateControl(*dialog, item);
   }
-  if (dialog) dialog->style &= ~WS_HIDDEN;
+  dialog->style &= ~WS_HIDDEN;
+  if (layout.style & WS_VISIBLE) {
+    WinRebuildOwnerMap();
+    RepaintWindow(dialog.handle());
+  }
   return dialog.handle();
 }
 

@@ -43,11 +43,22 @@ void MoveWithin(WINDOW& window, POINT topLeft, int lastColumn) {
   MoveTo(window, {std::max(left, 0), topLeft.y});
 }
 
-void PlaceAtItem(MENUINFO& popup, const MENUINFO& menu, int position) {
+// The columns that an item of a bar takes from those that follow it.
+int RoomInBar(const MENUITEM& item) {
+  return IsAtRightEnd(item) ? 0 : item.VisibleLength() + MenuItemGap;
+}
+
+int ColumnInBar(const MENUINFO& bar, const MENUITEM& item, int roomBefore) {
+  return IsAtRightEnd(item) ? bar.window.rcClient.Width() - std::ssize(item.text.view())
+                            : kFirstItemColumn + roomBefore;
+}
+
+// Only a bar's popup goes by the item's column, and only another's by its position.
+void PlaceAtItem(MENUINFO& popup, const MENUINFO& menu, int position, int column) {
   const RECT& at = menu.window.rcWindow;
   const int lastColumn = ScreenCols - 2;
   if (menu.IsBar()) {
-    const int left = at.left + MenuBarItemColumn(menu, position) - kPopupTextIndent;
+    const int left = at.left + column - kPopupTextIndent;
     MoveWithin(popup.window, {left, at.top + 1}, std::min<int>(at.right, lastColumn));
   } else {
     MoveWithin(popup.window, {at.right + 1, at.top + position}, lastColumn);
@@ -61,11 +72,15 @@ void PlaceBar(MENUINFO& bar, const WINDOW& owner) {
 }
 
 void PlacePopups(const MENUINFO& menu) {
+  int room = 0;
   for (int position = 0; position < menu.count; ++position) {
-    const MenuRef popup(menu.slots[position].popup);
+    const MENUITEM& item = menu.slots[position];
+    const int column = ColumnInBar(menu, item, room);
+    room += RoomInBar(item);
+    const MenuRef popup(item.popup);
     if (!popup) continue;
     popup->level = menu.level + 1;
-    if (!IsShownPopup(*popup)) PlaceAtItem(*popup, menu, position);
+    if (!IsShownPopup(*popup)) PlaceAtItem(*popup, menu, position, column);
     PlacePopups(*popup);
   }
 }
@@ -75,13 +90,9 @@ void PlacePopups(const MENUINFO& menu) {
 int MenuBarItemColumn(const MENUINFO& bar, int position) {
   const MENUITEM* item = bar.ItemAt(position);
   if (!item) return kFirstItemColumn;
-  if (IsAtRightEnd(*item)) return bar.window.rcClient.Width() - std::ssize(item->text.view());
-
-  int column = kFirstItemColumn;
-  for (const MENUITEM& before : bar.items().first(position)) {
-    if (!IsAtRightEnd(before)) column += before.VisibleLength() + MenuItemGap;
-  }
-  return column;
+  int room = 0;
+  for (const MENUITEM& before : bar.items().first(position)) room += RoomInBar(before);
+  return ColumnInBar(bar, *item, room);
 }
 
 int MenuBarHitTest(const MENUINFO& bar, int column) {
@@ -115,7 +126,8 @@ void MenuFitPopup(MENUINFO& popup) {
 
 void MenuPlacePopup(MENUINFO& popup) {
   if (const MenuRef parent = ParentMenu(popup)) {
-    PlaceAtItem(popup, *parent, MenuPosFromPopup(*parent, popup.handle()));
+    const int position = MenuPosFromPopup(*parent, popup.handle());
+    PlaceAtItem(popup, *parent, position, MenuBarItemColumn(*parent, position));
   } else if (const WINDOW* owner = popup.window.parent) {
     MoveWithin(popup.window, {owner->rcWindow.left, owner->rcWindow.top + 1}, ScreenCols - 1);
   }

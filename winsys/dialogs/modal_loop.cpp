@@ -112,9 +112,16 @@ void Appear(WINDOW& dialog) {
   if (FocusWindow != dialog.hwnd) SendMessage(FocusWindow, WM_SETFOCUS, 0, 0);
 }
 
+// A dialog without controls leaves the focus on a window that it has disabled. Nothing could end it
+// if the keys stayed there too.
+bool HearsKeysOf(const WINDOW& dialog, const WindowRef& target) {
+  return !target || IsWithin(target->hwnd, dialog) ||
+         (!dialog.firstChild && target->disableCount > 0);
+}
+
 void Deliver(WINDOW& dialog, MSG& msg) {
-  const bool forDialog = IsKeyMessage(msg.message) && (!msg.hwnd || IsWithin(msg.hwnd, dialog));
   const WindowRef target(msg.hwnd);
+  const bool forDialog = IsKeyMessage(msg.message) && HearsKeysOf(dialog, target);
   if (forDialog && DialogWndProc(dialog.hwnd, msg.message, msg.wParam, msg.lParam)) return;
   if (target.get() && !target) return;
   if (dialog.hMenu) TranslateMessage(&msg);

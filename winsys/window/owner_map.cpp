@@ -39,13 +39,21 @@ bool MapFitsScreen() {
 
 void TakeCells(const WINDOW& window) {
   const RECT visible = ClipToAncestors(window, window.rcWindow);
+  if (visible.IsEmpty()) return;
+  const auto cellsIn = [&visible](int row) {
+    return ScreenOwnerMap.Row(row).subspan(visible.left, visible.Width());
+  };
+
+  // Copying a row of handles is many times faster than filling it.
+  const auto topRow = cellsIn(visible.top);
+  std::ranges::fill(topRow, window.hwnd);
   const bool outlineOnly = IsFrameOnly(window);
-  for (int row = visible.top; row <= visible.bottom; ++row) {
-    const auto cells = ScreenOwnerMap.Row(row).subspan(visible.left, visible.Width());
-    if (outlineOnly && row != visible.top && row != visible.bottom) {
+  for (int row = visible.top + 1; row <= visible.bottom; ++row) {
+    const auto cells = cellsIn(row);
+    if (outlineOnly && row != visible.bottom) {
       cells.front() = cells.back() = window.hwnd;
     } else {
-      std::ranges::fill(cells, window.hwnd);
+      std::copy_n(topRow.data(), topRow.size(), cells.data());
     }
   }
 }

@@ -6,15 +6,33 @@
 
 #include <orvex.h>
 #include <orvex/resource_block.h>
+#include <orvex/resource_format.h>
+
+#include "winsys/screen/byte_reader.h"
 
 namespace orvex::test {
 
 inline constexpr const char* kSampleName = "Sample";  // of the menu, dialog, icon and accelerators
 inline constexpr std::array<WORD, 3> kSampleStringIds{1, 2, 300};
 
+// What LoadAndDiscardSample answers for the whole sample.
+inline constexpr int kSampleLoads = 3 + kSampleStringIds.size();
+
 inline std::string BlockBytes(const resources::Block& block) {
   const std::vector<BYTE> bytes = resources::WriteBlock(block).value_or(std::vector<BYTE>());
   return {bytes.begin(), bytes.end()};
+}
+
+// The type and the bytes that the writer makes of a resource, under the sample's name.
+inline resources::RawData AsRawData(const resources::Resource& resource) {
+  const std::vector<BYTE> block = *resources::WriteBlock({{resource}});
+  ByteReader reader(block);
+  reader.Skip(kResourceHeaderSize + sizeof kResourceNumberMark);
+  const WORD type = reader.Word();
+  reader.Skip(sizeof kResourceNumberMark + 2 * sizeof(WORD));  // number and flags
+  const DWORD size = reader.Long();
+  const auto data = block.begin() + kResourceHeaderSize + kResourceEntrySize;
+  return {type, kSampleName, {data, data + size}};
 }
 
 inline resources::Block SampleResources() {
