@@ -96,10 +96,9 @@ std::vector<std::string> FuzzSeeds() {
   std::vector<std::string> seeds{BlockBytes(sample)};
   for (const resources::Resource& resource : sample.resources) {
     const resources::RawData data = AsRawData(resource);
-    seeds.push_back(data.type == RT_STRING
-                        ? BlockBytes({{resource}})
-                        : static_cast<char>(data.type) +
-                              std::string(data.bytes.begin(), data.bytes.end()));
+    seeds.push_back(data.type == RT_STRING ? BlockBytes({{resource}})
+                                           : static_cast<char>(data.type) +
+                                                 std::string(data.bytes.begin(), data.bytes.end()));
   }
   return seeds;
 }

@@ -100,7 +100,7 @@ TEST_P(DialogKeys, AControlGivesUpOnlyTheArrowsThatItHasNoUseFor) {
     WORD from, key, to;
   } cases[] = {{kName, kKeyRight, kName}, {kName, kKeyDown, kNotes}, {kNotes, kKeyUp, kNotes},
                {kList, kKeyDown, kList},  {kList, kKeyRight, kList}, {kCombo, kKeyUp, kCombo},
-               {kBar, kKeyRight, kBar},   {kBold, kKeyUp, kBar},      {kSave, kKeyRight, kApply}};
+               {kBar, kKeyRight, kBar},   {kBold, kKeyUp, kBar},     {kSave, kKeyRight, kApply}};
   for (const auto& [from, key, to] : cases) {
     SetFocus(Item(from));
     EXPECT_EQ(Walk(key, 1), Commands{to}) << "from " << from;

@@ -27,8 +27,7 @@ class DirectoryListing : public testing::Test {
                              "docs/.secret.txt", "docs/-x/inner"}) {
       drive.Write(name, "");
     }
-    CreateWindow("LISTBOX", "", WS_CHILD | WS_BORDER, 0, 1, 20, 9, dialog, kList, 0,
-                 nullptr);
+    CreateWindow("LISTBOX", "", WS_CHILD | WS_BORDER, 0, 1, 20, 9, dialog, kList, 0, nullptr);
     CreateWindow("TEXT", "", WS_CHILD, 0, 0, 30, 1, dialog, kLabel, 0, nullptr);
     DlgShow(dialog);
   }
@@ -49,7 +48,7 @@ class DirectoryListing : public testing::Test {
 
   Names Entries() const {
     Names names(SendDlgItemMessage(dialog, kList, LB_GETCOUNT, 0, 0));
-    for (WPARAM index = 0; std::string& name : names) {
+    for (WPARAM index = 0; std::string & name : names) {
       name.resize(SendDlgItemMessage(dialog, kList, LB_GETTEXTLEN, index, 0));
       SendDlgItemMessage(dialog, kList, LB_GETTEXT, index++, ToLParam(name.data()));
     }
@@ -93,10 +92,10 @@ TEST_F(DirectoryListing, AttributesChooseTheFiles) {
 TEST_F(DirectoryListing, APathLeadsToItsDirectory) {
   const struct {
     const char *path, *directory, *pattern;
-  } cases[] = {{"", "C:\\docs", "*.*"},     {"..", "C:\\", "*.*"},
-               {"\\", "C:\\", "*.*"},       {"\\*.t?t", "C:\\", "*.t?t"},
-               {"c:", "C:\\docs", "*.*"},   {"C:\\", "C:\\", "*.*"},
-               {"c:a*", "C:\\docs", "a*"},  {"-x\\", "C:\\docs\\-x", "*.*"}};
+  } cases[] = {{"", "C:\\docs", "*.*"},    {"..", "C:\\", "*.*"},
+               {"\\", "C:\\", "*.*"},      {"\\*.t?t", "C:\\", "*.t?t"},
+               {"c:", "C:\\docs", "*.*"},  {"C:\\", "C:\\", "*.*"},
+               {"c:a*", "C:\\docs", "a*"}, {"-x\\", "C:\\docs\\-x", "*.*"}};
   for (const auto& [path, directory, pattern] : cases) {
     pc::ChangeDirectory("\\docs");
     EXPECT_EQ(List(path), pattern) << path;

@@ -49,7 +49,8 @@ TEST_F(ModalLoop, NestedDialogsEachGiveBackWhatTheyFound) {
   std::vector<std::string> states;
   for (int level = 0; level < kDepth; ++level) {
     states.push_back(State());
-    owner = RunModal(Asking(2 + level, level == 0 ? WS_DLGFRAME : WS_SHADOW | (level % 2 ? WS_CAPTION : 0)));
+    owner = RunModal(
+        Asking(2 + level, level == 0 ? WS_DLGFRAME : WS_SHADOW | (level % 2 ? WS_CAPTION : 0)));
   }
   for (; !states.empty(); states.pop_back()) {
     screen.Type({kKeyEscape});

@@ -101,12 +101,11 @@ TEST_F(DamagedResources, ThousandsOfItemsAndLongTextsLoad) {
   std::vector<Control> controls(2000, {kPushButton, 1, {1, 1, 78, 23}, "", WS_VISIBLE});
   controls.back().text = longText;
 
-  EXPECT_EQ(Load(BlockBytes({{Menu{kSampleName, popups},
-                              Dialog{.name = kSampleName,
-                                     .place = {0, 0, 80, 25},
-                                     .style = WS_VISIBLE,
-                                     .caption = longText,
-                                     .controls = controls}}})),
+  EXPECT_EQ(Load(BlockBytes({{Menu{kSampleName, popups}, Dialog{.name = kSampleName,
+                                                                .place = {0, 0, 80, 25},
+                                                                .style = WS_VISIBLE,
+                                                                .caption = longText,
+                                                                .controls = controls}}})),
             2);
   EXPECT_TRUE(NothingIsLeft());
 }

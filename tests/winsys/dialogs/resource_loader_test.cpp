@@ -20,7 +20,8 @@ using namespace std::string_literals;
 
 std::string Words(std::initializer_list<std::size_t> words) {
   std::string bytes;
-  for (const std::size_t word : words) bytes += {static_cast<char>(word), static_cast<char>(word >> 8)};
+  for (const std::size_t word : words)
+    bytes += {static_cast<char>(word), static_cast<char>(word >> 8)};
   return bytes;
 }
 
@@ -172,7 +173,8 @@ TEST_F(ResourceFile, ServesInPlaceOfTheProgram) {
 }
 
 TEST_F(ResourceFile, IsFoundBesideTheProgramAndAlongThePath) {
-  for (const char* name : {"bin/near.res", "lib/far.res", "a.b/plain"}) drive.Write(name, Block(""));
+  for (const char* name : {"bin/near.res", "lib/far.res", "a.b/plain"})
+    drive.Write(name, Block(""));
   for (const char* name : {"near", "far", "a.b\\plain"}) EXPECT_NE(ResOpenFile(name), 0) << name;
   EXPECT_EQ(ResOpenFile("far."s.append(300, 'x').c_str()), 0);
 }
@@ -193,10 +195,10 @@ TEST_F(ResourceFile, WhatIsTooLargeOrTooDeepIsRefused) {
   const auto keys = [](std::size_t count) { return Words({count}) + std::string(4 * count, 'k'); };
   std::string nest;
   for (int level = 0; level < 6000; ++level) nest += Words({1, 0x0040, 0, 0, 0});
-  const HINSTANCE file = Open(
-      Block(Entry(8, 1, keys(255)) + Entry(8, 2, keys(256)) + Entry(3, 1, nest + Words({0})) +
-            Entry(3, 2, std::string(0x10002, '\0')) +
-            Entry(6, 1, Words({0x0103, 0, 0, 0x8000, 0x8000, 0, 0, 1, 0, 0, 0, 0}) + "xxxx")));
+  const HINSTANCE file =
+      Open(Block(Entry(8, 1, keys(255)) + Entry(8, 2, keys(256)) + Entry(3, 1, nest + Words({0})) +
+                 Entry(3, 2, std::string(0x10002, '\0')) +
+                 Entry(6, 1, Words({0x0103, 0, 0, 0x8000, 0x8000, 0, 0, 1, 0, 0, 0, 0}) + "xxxx")));
 
   EXPECT_NE(LoadAccelerators(file, MAKEINTRESOURCE(1)), 0);
   EXPECT_EQ(LoadAccelerators(file, MAKEINTRESOURCE(2)), 0);
