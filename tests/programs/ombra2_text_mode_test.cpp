@@ -21,6 +21,15 @@ TEST_F(Ombra2TextMode, TheSampleShowsTheWorkingChoiceFromTheStartAndAfterAMove) 
   EXPECT_EQ(program.BackgroundAt({46, 6}), kRed);
 }
 
+TEST(Ombra2Monochrome, TheSampleHasAnOutlineAndShowsWhite) {
+  const TemporaryDrive drive;
+  Program program(drive, pc::Adapter::kMda);
+  program.Run();
+  program.ChooseFromSystemMenu('b');
+  program.TypeAlt('w');
+  EXPECT_EQ(program.Colors({53, 5, 54, 5}), "07 70\n");
+}
+
 TEST_F(Ombra2TextMode, TabVisitsTheCheckedButtonsAndAFramesHotKeyChoosesItsFirst) {
   program.Run();
   program.ChooseFromSystemMenu('b');

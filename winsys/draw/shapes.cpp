@@ -26,24 +26,27 @@ RECT Mapped(HDC hdc, const RECT& rect) {
   return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
+// Monochrome windows are white on black. The black pen that every context starts with would not
+// show on them, nor would a white brush: such a screen is white only behind black.
+Attr Visible(Attr attr) {
+  constexpr Attr kBlackOnBlack = 0x00;
+  constexpr Attr kWhiteOnWhite = 0x77;
+  const bool lost = IsMonochromeScreen() && (attr == kBlackOnBlack || attr == kWhiteOnWhite);
+  return lost ? attr ^ kPlainAttr : attr;
+}
+
 // The brush gives the background, never a bright one, and the window the foreground.
 void Fill(const DC& dc, const RECT& rect, const LOGBRUSH& brush) {
   if (brush.lbStyle == BS_HOLLOW) return;
   const WINDOW& window = *dc.window;
   const int background = RGBToCellColor(brush.lbColor) & ~kBrightForeground;
   WinFillRectWith(window, rect, brush.lbStyle == BS_HATCHED ? kHatchChar : window.fillChar,
-                  MakeAttr(background, Foreground(PaintAttr(window))));
-}
-
-// Monochrome windows are black, so the pen that every context starts with would not show on them.
-Attr OutlineAttr(const WINDOW& window, COLORREF color) {
-  const Attr attr = MakeAttr(Background(PaintAttr(window)), RGBToCellColor(color));
-  return attr == 0 && IsMonochromeScreen() ? kPlainAttr : attr;
+                  Visible(MakeAttr(background, Foreground(PaintAttr(window)))));
 }
 
 // Lines go straight to the screen, over any window in front.
 BOOL Outline(const DC& dc, const RECT& rect, COLORREF color, int lineSet) {
-  const Attr attr = OutlineAttr(*dc.window, color);
+  const Attr attr = Visible(MakeAttr(Background(PaintAttr(*dc.window)), RGBToCellColor(color)));
   const RECT box = dc.window->OnScreen(rect);
   return ScrDrawFrame(box.top, box.left, box.bottom, box.right, attr, lineSet);
 }
