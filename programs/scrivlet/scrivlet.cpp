@@ -29,7 +29,7 @@ bool NeedsSaving = false;
 // A window's text takes its first "&" for a hot key's marker unless it is doubled.
 void ShowFileCaption(HWND hwnd) {
   std::string caption = WithFileName(std::string(kProgramName) + " - %s", CurrentPath);
-  if (const std::size_t at = caption.find('&'); at != caption.npos) caption.insert(at, "&");
+  if (const std::size_t at = caption.find('&'); at != caption.npos) caption.insert(at, 1, '&');
   SetWindowText(hwnd, caption.c_str());
 }
 
