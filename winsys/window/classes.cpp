@@ -1,9 +1,8 @@
-#include <orvex/classes.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
 
+#include <orvex/classes.h>
 #include <orvex/far_strings.h>
 #include <orvex/windows.h>
 

@@ -188,7 +188,8 @@ HWND WinCreate(const char* className, const char* text, DWORD style, int x, int 
   const RECT area = parent != 0 ? WinGetClientScreenRect(parent) : ScreenRect();
   std::string label(TextOrEmpty(text));
   AmpersandToTilde(label.data());
-  const Request request{parent, Resolve({x, y, cx, cy}, area, style), label.c_str(), attr, style, id};
+  const Request request{parent, Resolve({x, y, cx, cy}, area, style), label.c_str(), attr, style,
+                        id};
 
   const WindowRef window(RunCreator(creator, request));
   if (!window) return 0;

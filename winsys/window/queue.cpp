@@ -67,7 +67,8 @@ void QueuePostPaints() {
   }
   for (; !PaintBacklog.empty(); PaintBacklog.pop_back()) {
     const WindowRef& window = PaintBacklog.back();
-    if (window && !window->rcUpdate.IsEmpty() && !PostMessage(window.handle(), WM_PAINT, 0, 0)) break;
+    if (window && !window->rcUpdate.IsEmpty() && !PostMessage(window.handle(), WM_PAINT, 0, 0))
+      break;
   }
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 bool IsMenuBarAt(const WINDOW& window, POINT point) {
   const WINDOW* bar = WinFromHandle(window.hMenu);
-  return bar && bar->rcWindow.Contains(point) && !bar->Has(WS_HIDDEN) &&
-         !bar->IsDisabled();
+  return bar && bar->rcWindow.Contains(point) && !bar->Has(WS_HIDDEN) && !bar->IsDisabled();
 }
 
 bool LetsMouseThrough(const WINDOW& window, POINT point) {

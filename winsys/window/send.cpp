@@ -53,9 +53,8 @@ LRESULT DefWindowProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   WINDOW* window = WinFromHandle(hwnd);
   if (!window) return 0;
   const WindowProc baseProc = ClassOf(*window).baseProc;
-  return window->classId < kClassTableSize
-             ? CallWindowProc(baseProc, hwnd, message, wParam, lParam)
-             : CallHooked(baseProc, *window, message, wParam, lParam);
+  return window->classId < kClassTableSize ? CallWindowProc(baseProc, hwnd, message, wParam, lParam)
+                                           : CallHooked(baseProc, *window, message, wParam, lParam);
 }
 
 BOOL PostMessage(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {

@@ -1,10 +1,9 @@
-#include <orvex/timers.h>
-
 #include <cstdint>
 
 #include <orvex/clock.h>
 #include <orvex/message_queue.h>
 #include <orvex/node_list.h>
+#include <orvex/timers.h>
 
 #include "winsys/screen/owned.h"
 #include "winsys/window/queue.h"

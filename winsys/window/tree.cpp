@@ -152,7 +152,8 @@ HWND FindWindow(const char* className, const char* text) {
   if (!text) return 0;
   const int classId = ClassIdFromName(className);
   for (const WINDOW* window = WindowList; window; window = window->next) {
-    if (window->classId == classId && window->text && EqualIgnoringCase(window->text.view(), text)) {
+    if (window->classId == classId && window->text &&
+        EqualIgnoringCase(window->text.view(), text)) {
       return window->hwnd;
     }
   }

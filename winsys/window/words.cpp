@@ -128,7 +128,9 @@ DWORD WinSetExtraLong(HWND hwnd, int index, DWORD value) {
 }
 
 BYTE* WinExtraPtr(HWND hwnd) { return ExtraBytes(hwnd).data(); }
-BYTE* WinExtraAt(HWND hwnd, int index, int width) { return BytesAt(ExtraBytes(hwnd), index, width); }
+BYTE* WinExtraAt(HWND hwnd, int index, int width) {
+  return BytesAt(ExtraBytes(hwnd), index, width);
+}
 
 BOOL WinAllocExtra(HWND hwnd, WORD size) {
   const WindowRef window(hwnd);

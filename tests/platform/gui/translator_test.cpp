@@ -96,7 +96,8 @@ BOOL Answer(HWND /*dialog*/, WORD /*message*/, WPARAM /*wParam*/, LPARAM /*lPara
 TEST_F(Translator, EachProcedureInstanceLeadsToItsOwnProcedureAndFreedOnesAreUsedAgain) {
   const auto instances = []<int... kReplies>(std::integer_sequence<int, kReplies...>) {
     return std::array{MakeProcInstance(Answer<kReplies>, 1)...};
-  }(std::make_integer_sequence<int, 16>());
+  }
+  (std::make_integer_sequence<int, 16>());
   EXPECT_EQ(MakeProcInstance(Answer<99>, 1), nullptr);
 
   FreeProcInstance(instances[3]);
