@@ -1,14 +1,13 @@
 #include "winsys/controls/list_items.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <orvex/list_boxes.h>
 
 namespace orvex {
 
 int ListItems::Insert(int index, Owned<LBITEM> item) {
-  if (!MakeRoom()) return LB_ERRSPACE;
+  if (!slots_.MakeRoomBeyond(count_) || count_ == kMaxCount) return LB_ERRSPACE;
   if (!At(index)) index = count_;
   ++count_;
   std::shift_right(Used().begin() + index, Used().end(), 1);
@@ -63,19 +62,6 @@ bool ListItems::OutOfOrder(int first, int second) const {
 int ListItems::DescentsDueTo(int index) const {
   return OutOfOrder(index - 1, index) + OutOfOrder(index, index + 1) -
          OutOfOrder(index - 1, index + 1);
-}
-
-bool ListItems::MakeRoom() {
-  constexpr std::size_t kFirstCapacity = 16;
-  // Allocating can send messages, and those can change the items, so the room is checked again.
-  while (std::cmp_equal(count_, slots_.size())) {
-    auto larger = Buffer<LBITEM*>::OfSize(std::max(kFirstCapacity, 2 * slots_.size()));
-    if (!larger) return false;
-    if (larger.size() <= slots_.size()) continue;
-    std::copy(Used().begin(), Used().end(), larger.begin());
-    slots_ = std::move(larger);
-  }
-  return count_ < kMaxCount;
 }
 
 }  // namespace orvex

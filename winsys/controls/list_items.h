@@ -55,7 +55,6 @@ class ListItems {
   [[nodiscard]] std::span<LBITEM*> Used() const { return slots_.span().first(count_); }
   [[nodiscard]] bool OutOfOrder(int first, int second) const;
   [[nodiscard]] int DescentsDueTo(int index) const;
-  bool MakeRoom();
 
   Buffer<LBITEM*> slots_;  // bare pointers, so that making a gap is one block move
   int count_ = 0;

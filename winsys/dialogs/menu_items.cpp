@@ -16,7 +16,6 @@ namespace {
 
 constexpr WORD kStateBits = 0xFFC0;
 constexpr std::string_view kRightEndPrefix = "\\a";
-constexpr int kFirstCapacity = 8;
 
 BYTE HotKeyOf(const Text& text) {
   const BYTE marked = MarkedHotKey(text.view());
@@ -69,10 +68,7 @@ void UnhangPopup(const MENUINFO& menu, const MenuRef& popup) {
 
 // Goes last for a position that the menu does not have. False when memory runs out.
 bool MenuInsertNode(MENUINFO& menu, MENUITEM item, int position) {
-  const auto isFull = [&menu] { return std::cmp_equal(menu.count, menu.slots.size()); };
-  if (isFull() && !menu.slots.Resize(std::max(2 * menu.count, kFirstCapacity))) return false;
-  if (!menu.handle() || isFull()) return false;
-
+  if (!menu.slots.MakeRoomBeyond(menu.count) || !menu.handle()) return false;
   if (!menu.ItemAt(position)) position = menu.count;
   ++menu.count;
   std::shift_right(menu.items().begin() + position, menu.items().end(), 1);
@@ -108,12 +104,13 @@ bool ChangeItem(const MenuItemPlace& place, const MenuRef& popup, WORD flags) {
   if (!item) return false;
   MENUINFO& menu = *place.menu;
   AddFlags(menu, *item, flags);
-  if (popup && popup->window.hwnd != item->popup.handle()) {
+  const bool newPopup = popup && popup->handle() != item->popup.handle();
+  if (newPopup) {
     const MenuRef replaced(item->popup);
     HangPopup(menu, *item, *popup);
     UnhangPopup(menu, replaced);
-    MenuItemsChanged(menu);
   }
+  if (newPopup || (flags & MF_SHADOW)) MenuItemsChanged(menu);
   return true;
 }
 

@@ -44,8 +44,8 @@ bool Push(const WindowRef& popup) {
     entry.movedFrom = rect.TopLeft();
     WinSetPosition(popup.handle(), RowThatFits(*popup), rect.left);
   }
-  entry.cells =
-      SavedScreen::Take({rect.left, rect.top, rect.right + kShadowCols, rect.bottom + kShadowRows});
+  // No more than it covers: what lies beside it may change while it is open.
+  entry.cells = SavedScreen::Take(RectWithShadow(*popup));
   if (!popup || IsFull()) return false;
 
   const bool saved = static_cast<bool>(entry.cells);

@@ -51,7 +51,7 @@ class HandleTable {
 
   bool Grow() {
     const std::size_t wanted = std::clamp(2 * capacity(), kFirstCapacity, kLargestCapacity);
-    return wanted > capacity() && slots_.Resize(wanted);
+    return wanted > capacity() && slots_.Grow(wanted);
   }
 
   Buffer<Holder> slots_;

@@ -69,12 +69,23 @@ class Buffer {
   // Hands the block to a caller who will free it.
   [[nodiscard]] T* Release() { return std::exchange(elements_, {}).data(); }
 
-  // Keeps the elements that fit. False, with nothing changed, when memory runs out.
-  [[nodiscard]] bool Resize(std::size_t count) {
-    Buffer resized = OfSize(count);
-    if (!resized) return false;
-    std::move(begin(), begin() + std::min(count, size()), resized.begin());
-    *this = std::move(resized);
+  // False, with nothing changed, when memory runs out. A window that is asked for memory may make
+  // the array larger still, and then it stays so.
+  [[nodiscard]] bool Grow(std::size_t count) {
+    Buffer larger = OfSize(count);
+    if (!larger) return false;
+    if (count <= size()) return true;
+    std::move(begin(), end(), larger.begin());
+    *this = std::move(larger);
+    return true;
+  }
+
+  // Doubles the array until it is larger than `used`, which such a window may change as well.
+  [[nodiscard]] bool MakeRoomBeyond(const int& used) {
+    constexpr std::size_t kFirstSize = 8;
+    while (std::cmp_greater_equal(used, size())) {
+      if (!Grow(std::max(2 * size(), kFirstSize))) return false;
+    }
     return true;
   }
 

@@ -8,10 +8,6 @@
 
 namespace orvex {
 
-// Two columns look as wide as one row is high.
-inline constexpr int kShadowCols = 2;
-inline constexpr int kShadowRows = 1;
-
 struct FrameBars {
   WindowRef horizontal;
   WindowRef vertical;

@@ -10,6 +10,10 @@
 namespace orvex {
 namespace {
 
+// Two columns look as wide as one row is high.
+constexpr int kShadowCols = 2;
+constexpr int kShadowRows = 1;
+
 // Where the whole shadow would lie if the window did not stand on it.
 RECT CastRect(const WINDOW& window) {
   const RECT& frame = window.rcWindow;

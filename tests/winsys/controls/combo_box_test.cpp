@@ -179,6 +179,10 @@ TEST_P(ComboBox, TheListFollowsTheBoxAndDropsUpwardsAtTheBottom) {
             "[apple    ]↓\n");
   screen.Click({43, 17});
   EXPECT_EQ(screen.Picture(), before);
+
+  screen.Type({kKeyF4, kKeyDown});
+  screen.Click({32, 2});
+  EXPECT_EQ(screen.Picture(RECT{40, 22, 51, 22}), "[fig      ]↓\n");
 }
 
 TEST_P(ComboBox, AMessageBoxOverADroppedListLeavesTheFocusInTheField) {

@@ -126,5 +126,19 @@ TEST_F(MenuItems, RunningOutOfMemoryIsReportedAndLeavesNothingBehind) {
   EXPECT_GT(failures, 7);
 }
 
+TEST_F(MenuItems, ThoseAddedWhileMemoryIsAskedForAreKept) {
+  constexpr int kAddedMeanwhile = 20;
+  for (const HMENU menu : {bar, GetSystemMenu(owner, FALSE)}) DestroyMenu(menu);
+  const HMENU menu = CreateMenu();
+  recorder.handler = [this, menu](const Message& m) -> std::optional<LRESULT> {
+    if (m.message != WM_COMPACTING || m.hwnd != owner) return std::nullopt;
+    for (int i = 0; i < kAddedMeanwhile; ++i) AppendMenu(menu, 0, 0, nullptr);
+    return 1;
+  };
+  pc::FailAllocation(1);
+  EXPECT_TRUE(AppendMenu(menu, 0, 0, nullptr));
+  EXPECT_EQ(GetMenuItemCount(menu), kAddedMeanwhile + 1);
+}
+
 }  // namespace
 }  // namespace orvex::test
