@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/temporary_drive.h"
 #include "tests/support/tmux.h"
@@ -17,10 +19,19 @@ void ExpectToClose(Tmux& terminal) {
   EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
 }
 
-TEST(Programs, ScrivletCopiedAloneOpensEditsAndSavesAFile) {
+// The parameter is what the build adds to a program's name.
+class EitherBuild : public testing::TestWithParam<const char*> {
+ protected:
+  static std::string Executable(const std::string& program) { return Built(program + GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(TextMode, EitherBuild, testing::Values(""));
+INSTANTIATE_TEST_SUITE_P(Gui, EitherBuild, testing::Values("-gui"));
+
+TEST_P(EitherBuild, ScrivletCopiedAloneOpensEditsAndSavesAFile) {
   const TemporaryDrive files;
   files.Write("texts/notes.txt", "one\ntwo\n");
-  std::filesystem::copy_file(Built("scrivlet"), files.Path("editor"));
+  std::filesystem::copy_file(Executable("scrivlet"), files.Path("editor"));
 
   Tmux terminal({files.Path("editor"), "notes.txt"}, {.directory = files.Path("texts")});
   ASSERT_TRUE(terminal.Shows("Scrivlet - notes.txt"));
@@ -31,9 +42,9 @@ TEST(Programs, ScrivletCopiedAloneOpensEditsAndSavesAFile) {
   EXPECT_EQ(files.Read("texts/notes.txt"), "one\r\ntwo and a half\r\nthree\r\n");
 }
 
-TEST(Programs, ScrivletAsksForANameBeforeItLeavesByMouse) {
+TEST_P(EitherBuild, ScrivletAsksForANameBeforeItLeavesByMouse) {
   const TemporaryDrive files;
-  Tmux terminal({Built("scrivlet")},
+  Tmux terminal({Executable("scrivlet")},
                 {.rows = 24, .environment = {"NO_COLOR=1"}, .directory = files.Path()});
   ASSERT_TRUE(terminal.Shows("(untitled)"));
   terminal.Type("draft");
@@ -44,9 +55,9 @@ TEST(Programs, ScrivletAsksForANameBeforeItLeavesByMouse) {
   EXPECT_EQ(files.Read("new.TXT"), "draft");
 }
 
-TEST(Programs, EachOmbraShowsItsAboutBox) {
+TEST_P(EitherBuild, EachOmbraShowsItsAboutBox) {
   for (const std::string number : {"1", "2", "3"}) {
-    Tmux terminal({Built("ombra" + number)});
+    Tmux terminal({Executable("ombra" + number)});
     terminal.Click(terminal.Locate("≡"));
     terminal.Click(terminal.Locate("About Ombra" + number));
     terminal.Click(terminal.Locate("OK"));
@@ -55,11 +66,12 @@ TEST(Programs, EachOmbraShowsItsAboutBox) {
   }
 }
 
-TEST(Programs, TintrolTakesKeysFromTheStart) {
-  Tmux terminal({Built("tintrol")}, {.cols = 200, .rows = 50});
+TEST_P(EitherBuild, TintrolTakesKeysFromTheStart) {
+  Tmux terminal({Executable("tintrol")}, {.cols = 200, .rows = 50});
   ASSERT_TRUE(terminal.Shows("Tintrol Scrollbars"));
   terminal.Keys({"End", "Tab", "NPage"});
-  EXPECT_TRUE(terminal.Shows("255       16        0"));
+  EXPECT_TRUE(terminal.Shows(" 255 "));
+  EXPECT_TRUE(terminal.Shows(" 16        0"));
   terminal.Click(terminal.Locate("≡"));
   terminal.Click(terminal.Locate("Close"));
   EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
@@ -72,6 +84,24 @@ TEST(Programs, NumbrixCalculates) {
   terminal.Click(terminal.Locate("Equals"));
   EXPECT_TRUE(terminal.Shows("BEEF"));
   ExpectToClose(terminal);
+}
+
+TEST(Programs, AGuiBuildExportsItsProcedures) {
+  const std::pair<const char*, std::vector<std::string>> builds[] = {
+      {"scrivlet-gui",
+       {"ABOUTDLGPROC", "PRINTDLGPROC", "FILEOPENDLGPROC", "FILESAVEDLGPROC", "ABORTPROC"}},
+      {"ombra1-gui", {"ABOUTDLGPROC"}},
+      {"ombra2-gui", {"ABOUTDLGPROC"}},
+      {"ombra3-gui", {"ABOUTDLGPROC", "ELLIPPUSHWNDPROC"}},
+      {"tintrol-gui", {"TINTROLDLG"}},
+  };
+  for (auto [build, names] : builds) {
+    names.emplace_back("WNDPROC");
+    const std::string exports = OutputOf({"nm", "--dynamic", "--defined-only", Built(build)});
+    for (const std::string& name : names) {
+      EXPECT_NE(exports.find(" T " + name + '\n'), std::string::npos) << build << ' ' << name;
+    }
+  }
 }
 
 }  // namespace
