@@ -14,6 +14,9 @@ namespace {
 // How much of the desktop the window may take at first, if it is to be enlarged at all.
 constexpr int kDesktopPercent = 90;
 
+// The picture blinks, so it must be shown again and again while nothing else happens.
+constexpr std::chrono::milliseconds kLongestWait = kBlinkPhase / 4;
+
 class Desktop final : public HostFrontEnd {
  public:
   Desktop(const SdlLibrary& sdl, SDL_Window* window, SDL_Renderer* renderer)
@@ -34,7 +37,8 @@ class Desktop final : public HostFrontEnd {
   }
 
   void Receive(pc::InputStream& stream, pc::Duration patience) override {
-    const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(patience);
+    const auto timeout =
+        std::min(std::chrono::ceil<std::chrono::milliseconds>(patience), kLongestWait);
     SDL_Event event;
     if (!sdl_.WaitEventTimeout(&event, std::max<int>(timeout.count(), 0))) return;
     do {

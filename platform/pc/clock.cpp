@@ -20,8 +20,8 @@ void ClockBios(Registers& registers) {
 
 void ResetClock() { SetVector(kClockInterrupt, ClockBios); }
 
-Duration UntilNextTick(Duration now) {
-  return std::chrono::ceil<Duration>(std::chrono::floor<Ticks>(now) + Ticks{1}) - now;
+Duration UntilTick(Duration now, int ticksAhead) {
+  return std::chrono::ceil<Duration>(std::chrono::floor<Ticks>(now) + Ticks{ticksAhead}) - now;
 }
 
 }  // namespace orvex::pc

@@ -14,6 +14,6 @@ inline constexpr std::uint32_t kTicksPerDay = 0x1800B0;
 
 // For the rest of the machine.
 void ResetClock();
-Duration UntilNextTick(Duration now);
+Duration UntilTick(Duration now, int ticksAhead);
 
 }  // namespace orvex::pc

@@ -64,10 +64,10 @@ void Turn() {
   TakeInInput(Duration::zero());
 }
 
-void Idle() {
+void Idle(int ticks) {
   if (TakeAwaitedInput()) return;
   Show();
-  TakeInInput(UntilNextTick(machine.lastShown));
+  TakeInInput(UntilTick(machine.lastShown, ticks));
 }
 
 void AtExit(void (*routine)()) { machine.exitRoutines.push_back(routine); }

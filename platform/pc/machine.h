@@ -20,9 +20,9 @@ Frame CurrentFrame();
 // Asking the keyboard BIOS for a key, or the mouse for a step, gives it one as well.
 void Turn();
 
-// Shows the screen and sleeps until input or the next tick. Returns at once while input is waiting
-// for a device that the program has polled since it last idled.
-void Idle();
+// Shows the screen and sleeps until input, or until the clock has ticked so often. Returns at once
+// while input is waiting.
+void Idle(int ticks = 1);
 
 // Registers a routine for Exit to run; the last one registered runs first.
 void AtExit(void (*routine)());

@@ -4,6 +4,6 @@
 
 namespace orvex {
 
-void SleepUntilInput() { pc::Idle(); }
+void SleepUntilInput(int ticks) { pc::Idle(ticks); }
 
 }  // namespace orvex

@@ -3,8 +3,12 @@
 
 namespace orvex {
 
-// Shows the screen and sleeps until input or the next tick. It serves a loop that polls only the
-// mouse, or only the keyboard, as well: input for the other device is kept for later, in its order.
-void SleepUntilInput();
+// Shows the screen and sleeps until input, or until the clock has ticked so often. It serves a loop
+// that polls only the mouse, or only the keyboard, as well: input for the other device is kept for
+// later, in its order.
+void SleepUntilInput(int ticks = 1);
+
+// Whether a held button will make an event without any further input.
+bool MouseWillRepeat();
 
 }  // namespace orvex

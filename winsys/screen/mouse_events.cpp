@@ -11,6 +11,7 @@
 #include "platform/pc/input.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse.h"
+#include "winsys/screen/idle.h"
 #include "winsys/screen/mouse_cell.h"
 
 namespace orvex {
@@ -126,6 +127,8 @@ BOOL MouseLeftButtonDown() {
   MouseReadState(&state);
   return (state.flags & kMouseLeftDown) != 0;
 }
+
+bool MouseWillRepeat() { return history.repeat.has_value(); }
 
 BOOL MouseGetEvent(MSG* msg) {
   msg->message = 0;

@@ -21,6 +21,9 @@ constexpr std::size_t kQueueCapacity = 256;
 // One poll takes up to two events from the devices: an Alt tap and a mouse event.
 constexpr std::size_t kRoomForPoll = 2;
 
+// Waking up is all that an idle program costs, so one that waits for input alone does it seldom.
+constexpr int kUntimedSleepTicks = 9;
+
 QUEUE SysMsgQueue;
 InputHookProc InputHook = nullptr;
 
@@ -50,6 +53,10 @@ bool MakeRoom(std::size_t wanted) {
 }
 
 bool MayPoll() { return !(SysStateFlags & kStateNoPolling); }
+
+bool TickMayBringMessage() {
+  return InputHook != DefaultInputHook || HasTimers() || MouseWillRepeat();
+}
 
 // Answers whether it posted anything.
 bool PollInput() {
@@ -135,14 +142,14 @@ bool QueuePeekHead(MSG& msg) {
   return true;
 }
 
-void QueueSleep() {
+void QueueSleep(int ticks) {
   const bool paintsDue = (SysStateFlags & kStatePaintPending) || !PaintBacklog.empty();
   const bool inputHeld = InputHook == DefaultInputHook && (KbdHasPushedKey() || AltTapCount > 0);
-  if (SysMsgQueue.count == 0 && !paintsDue && !inputHeld) SleepUntilInput();
+  if (SysMsgQueue.count == 0 && !paintsDue && !inputHeld) SleepUntilInput(ticks);
 }
 
 void QueueRemoveHead(MSG& msg) {
-  while (!QueuePeekHead(msg)) QueueSleep();
+  while (!QueuePeekHead(msg)) QueueSleep(TickMayBringMessage() ? 1 : kUntimedSleepTicks);
   DropHead();
 }
 

@@ -15,8 +15,8 @@ void InitSystemQueue();
 // queue polls the input once, and failing that posts the pending paints for the next call to find.
 bool QueuePeekHead(MSG& msg);
 
-// Sleeps until input or the next tick, unless there is a message or a paint to attend to.
-void QueueSleep();
+// Sleeps until input or for so many ticks, unless there is a message or a paint to attend to.
+void QueueSleep(int ticks = 1);
 
 // Waits for a head message, and leaves it queued. `onIdle` runs before each sleep, and gives up the
 // wait by answering false.
@@ -31,6 +31,9 @@ bool QueueWaitForHead(MSG& msg, OnIdle onIdle) {
 
 // Waits for a head message and removes it.
 void QueueRemoveHead(MSG& msg);
+
+// Whether any timer is set.
+bool HasTimers();
 
 // Whether such a message is waiting.
 bool QueueHolds(HWND hwnd, WORD message, WPARAM wParam);

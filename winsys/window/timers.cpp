@@ -72,6 +72,8 @@ void KillWindowTimers(HWND hwnd) {
   KillTimers([hwnd](const TIMER& timer) { return timer.hwnd == hwnd; });
 }
 
+bool HasTimers() { return TimerList != nullptr; }
+
 BOOL PollTimers() {
   if (!TimerList) return FALSE;
   const DWORD now = GetBiosTicks();

@@ -6,6 +6,10 @@
 
 #include <orvex/clock.h>
 #include <orvex/keyboard.h>
+#include <orvex/message_queue.h>
+#include <orvex/startup.h>
+#include <orvex/timers.h>
+#include <orvex/windows.h>
 
 #include "platform/pc/key_layout.h"
 #include "platform/pc/machine.h"
@@ -28,10 +32,12 @@ struct CountingFrontEnd final : pc::FrontEnd {
   void Receive(pc::InputStream& stream, pc::Duration patience) override {
     ++receives;
     clock += patience;
+    if (clock < keysArrive) return;
     stream.insert(stream.end(), std::exchange(keys, 0), pc::StrokeForCharacter('A'));
   }
 
   std::size_t keys = 0;
+  pc::Duration keysArrive{};
   int shows = 0;
   int receives = 0;
   pc::Duration clock{};
@@ -59,6 +65,24 @@ TEST(Idle, ShowsTheScreenAndSleepsExactlyToTheNextTick) {
   }
   frontEnd.clock -= pc::Duration{1};
   EXPECT_EQ(GetBiosTicks(), 2U);
+}
+
+TEST(Idle, AWaitingProgramWakesAtEveryTickOnlyWhileATimerIsSet) {
+  CountingFrontEnd frontEnd;
+  WinInit();
+  MSG msg;
+  SetTimer(DesktopWindow, 1, 275, nullptr);
+  GetMessage(&msg, 0, 0, 0);
+  EXPECT_EQ(msg.message, WM_TIMER);
+  EXPECT_EQ(msg.time, 5U);
+
+  KillTimer(DesktopWindow, 1);
+  frontEnd.shows = 0;
+  frontEnd.keys = 1;
+  frontEnd.keysArrive = frontEnd.clock + std::chrono::seconds{10};
+  GetMessage(&msg, 0, 0, 0);
+  EXPECT_EQ(msg.message, WM_CHAR);
+  EXPECT_LT(frontEnd.shows, 50);
 }
 
 }  // namespace
