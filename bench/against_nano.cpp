@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,10 @@ constexpr Milliseconds kIdleTime{3000};
 constexpr std::string_view kFirstWord = "Aardvark";
 constexpr std::string_view kLastTyped = "$";
 
+constexpr const char* kUp = "\x1bOA";
+constexpr const char* kDown = "\x1bOB";
+constexpr const char* kEnd = "\x1bOF";
+
 [[noreturn]] void Fail(const std::string& reason) {
   std::fprintf(stderr, "against_nano: %s\n", reason.c_str());
   std::exit(EXIT_FAILURE);
@@ -57,12 +62,20 @@ class Editor {
     arguments.push_back(nullptr);
 
     const winsize size{.ws_row = 25, .ws_col = 80};
-    pid_ = forkpty(&terminal_, nullptr, nullptr, &size);
-    if (pid_ < 0) Fail("cannot open a pseudo-terminal");
-    if (pid_ == 0) {
-      execvp(arguments[0], arguments.data());
-      _exit(EXIT_FAILURE);
+    int device = -1;
+    if (openpty(&terminal_, &device, nullptr, nullptr, &size) != 0)
+      Fail("cannot open a pseudo-terminal");
+
+    // Spawning, unlike forking, adds no time for the tearing down of a copy of this process.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+      posix_spawn_file_actions_adddup2(&files, device, stream);
     }
+    const int error = posix_spawn(&pid_, arguments[0], &files, nullptr, arguments.data(), environ);
+    if (error != 0) Fail("cannot start " + command.front());
+    posix_spawn_file_actions_destroy(&files);
+    close(device);
     fcntl(terminal_, F_SETFL, O_NONBLOCK);
   }
 
@@ -129,7 +142,7 @@ class Editor {
 };
 
 struct Samples {
-  std::vector<double> start, flood, keyBytes, memory, idle;
+  std::vector<double> start, flood, keyAtEnd, keyInLine, memory, idle;
 };
 
 template <typename Action>
@@ -145,10 +158,13 @@ void Measure(const Command& command, bool withIdle, Samples& samples) {
   editor.TypeUntilShown("", kFirstWord);
   samples.start.push_back(Milliseconds(Clock::now() - begin).count());
 
-  // The key is typed on an empty line, and after the one that makes nano say "Modified".
+  // Each key that counts follows another, which makes nano say "Modified".
   editor.TypeUntilQuiet("");
   editor.TypeUntilQuiet("a");
-  samples.keyBytes.push_back(editor.TypeUntilQuiet("b"));
+  samples.keyAtEnd.push_back(editor.TypeUntilQuiet("b"));
+  editor.TypeUntilQuiet(std::string(kDown) + kDown + 'c');
+  samples.keyInLine.push_back(editor.TypeUntilQuiet("d"));
+  editor.TypeUntilQuiet(std::string(kUp) + kUp + kEnd);
 
   const std::string flood = Prose(kFloodSize - kLastTyped.size(), '\r').append(kLastTyped);
   samples.flood.push_back(TimeOf([&] { editor.TypeUntilShown(flood, kLastTyped); }));
@@ -166,35 +182,59 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void PrintRow(const char* what, const std::vector<double>& ours,
-              const std::vector<double>& theirs) {
-  std::printf("%-44s %10.2f %10.2f\n", what, Median(ours), Median(theirs));
+struct Contender {
+  const char* name;
+  Command command;
+  Samples samples = {};
+};
+
+// A directory of its own for each run, since an editor that is killed leaves its lock file behind.
+void MeasureOnFreshFile(Contender& contender, bool withIdle) {
+  std::string directory = std::filesystem::temp_directory_path() / "orvex-XXXXXX";
+  if (!mkdtemp(directory.data())) Fail("cannot make a directory");
+  setenv("HOME", directory.c_str(), true);
+  Command command = contender.command;
+  std::ofstream(command.emplace_back(directory + "/text.txt")) << '\n'
+                                                               << kFirstWord << '\n'
+                                                               << Prose(kFileSize, '\n');
+  Measure(command, withIdle, contender.samples);
+  std::filesystem::remove_all(directory);
 }
+
+struct Row {
+  const char* what;
+  std::vector<double> Samples::*values;
+};
+
+constexpr Row kRows[] = {
+    {"start to the text on the screen (ms)", &Samples::start},
+    {"10,000 characters typed at once (ms)", &Samples::flood},
+    {"bytes for one key at the end of a line", &Samples::keyAtEnd},
+    {"bytes for one key inside a line", &Samples::keyInLine},
+    {"peak resident memory (KB)", &Samples::memory},
+    {"processor time while idle (ms a second)", &Samples::idle},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) Fail("name the scrivlet executable");
-  std::string directory = std::filesystem::temp_directory_path() / "orvex-XXXXXX";
-  if (!mkdtemp(directory.data())) Fail("cannot make a directory");
-  const std::string file = directory + "/text.txt";
-  std::ofstream(file) << '\n' << kFirstWord << '\n' << Prose(kFileSize, '\n');
   setenv("TERM", "xterm-256color", true);
   setenv("LC_ALL", "C.UTF-8", true);
 
-  // Without its settings files nano starts at its fastest, and leaves no lock file behind.
-  Samples scrivlet;
-  Samples nano;
+  // With -I, nano reads no settings and no syntax files.
+  Contender contenders[] = {
+      {"scrivlet", {argv[1]}}, {"nano", {"/bin/nano"}}, {"nano -I", {"/bin/nano", "-I"}}};
   for (int round = 0; round < kRounds; ++round) {
-    Measure({argv[1], file}, round < kIdleRounds, scrivlet);
-    Measure({"nano", "--ignorercfiles", file}, round < kIdleRounds, nano);
+    for (Contender& contender : contenders) MeasureOnFreshFile(contender, round < kIdleRounds);
   }
-  std::filesystem::remove_all(directory);
 
-  std::printf("%-44s %10s %10s\n", "median", "scrivlet", "nano");
-  PrintRow("start to the text on the screen (ms)", scrivlet.start, nano.start);
-  PrintRow("10,000 characters typed at once (ms)", scrivlet.flood, nano.flood);
-  PrintRow("bytes written for one key", scrivlet.keyBytes, nano.keyBytes);
-  PrintRow("peak resident memory (KB)", scrivlet.memory, nano.memory);
-  PrintRow("processor time while idle (ms a second)", scrivlet.idle, nano.idle);
+  std::printf("%-40s", "median");
+  for (const Contender& contender : contenders) std::printf("%10s", contender.name);
+  for (const auto& [what, values] : kRows) {
+    std::printf("\n%-40s", what);
+    for (const Contender& contender : contenders)
+      std::printf("%10.2f", Median(contender.samples.*values));
+  }
+  std::printf("\n");
 }

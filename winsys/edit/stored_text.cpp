@@ -78,8 +78,10 @@ std::string ToStoredForm(std::string_view text, TextSource source) {
     } else if (Consume(text, "\r")) {
       if (source == TextSource::kBlock && !stored.empty() && stored.back() != '\n') stored += '\r';
     } else {
-      stored += text.front();
-      text.remove_prefix(1);
+      // The byte before a carriage return may be the start of a soft break.
+      const int plain = std::max(Find(text, '\r') - 1, 1);
+      stored += text.substr(0, plain);
+      text.remove_prefix(plain);
     }
   }
   return stored;
