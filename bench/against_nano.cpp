@@ -72,6 +72,7 @@ class Editor {
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
       posix_spawn_file_actions_adddup2(&files, device, stream);
     }
+    started_ = Clock::now();
     const int error = posix_spawn(&pid_, arguments[0], &files, nullptr, arguments.data(), environ);
     if (error != 0) Fail("cannot start " + command.front());
     posix_spawn_file_actions_destroy(&files);
@@ -106,6 +107,8 @@ class Editor {
     return output.size();
   }
 
+  [[nodiscard]] Milliseconds Age() const { return Clock::now() - started_; }
+
   [[nodiscard]] double PeakKilobytes() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
     double kilobytes = 0;
@@ -139,6 +142,7 @@ class Editor {
 
   int terminal_ = -1;
   pid_t pid_ = 0;
+  Clock::time_point started_;
 };
 
 struct Samples {
@@ -153,10 +157,9 @@ double TimeOf(Action action) {
 }
 
 void Measure(const Command& command, bool withIdle, Samples& samples) {
-  const Clock::time_point begin = Clock::now();
   Editor editor(command);
   editor.TypeUntilShown("", kFirstWord);
-  samples.start.push_back(Milliseconds(Clock::now() - begin).count());
+  samples.start.push_back(editor.Age().count());
 
   // Each key that counts follows another, which makes nano say "Modified".
   editor.TypeUntilQuiet("");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include <orvex/memory.h>
 #include <orvex_gui/calls.h>
@@ -13,8 +14,12 @@
 namespace orvex::gui {
 namespace {
 
+struct Freer {
+  void operator()(char* bytes) const { native::GlobalFree(bytes); }
+};
+
 struct Block {
-  char* bytes = nullptr;  // null while the handle is free
+  std::unique_ptr<char, Freer> bytes;  // null while the handle is free
   int locks = 0;
 };
 
@@ -29,9 +34,9 @@ Block* BlockFromHandle(HANDLE handle) {
 }  // namespace
 
 HANDLE GlobalAlloc(WORD /*flags*/, DWORD size) {
-  const auto block = std::ranges::find(Blocks, nullptr, &Block::bytes);
+  const auto block = std::ranges::find_if(Blocks, [](const Block& each) { return !each.bytes; });
   if (block == Blocks.end()) return 0;
-  block->bytes = static_cast<char*>(native::GlobalAlloc(size));
+  block->bytes.reset(static_cast<char*>(native::GlobalAlloc(size)));
   return block->bytes ? block - Blocks.begin() + 1 : 0;
 }
 
@@ -39,7 +44,7 @@ char* GlobalLock(HANDLE block) {
   Block* record = BlockFromHandle(block);
   if (!record) return nullptr;
   ++record->locks;
-  return record->bytes;
+  return record->bytes.get();
 }
 
 BOOL GlobalUnlock(HANDLE block) {
@@ -51,7 +56,6 @@ HANDLE GlobalFree(HANDLE block) {
   Block* record = BlockFromHandle(block);
   if (!record) return 0;
   if (record->locks > 0) return block;
-  native::GlobalFree(record->bytes);
   *record = {};
   return 0;
 }
@@ -63,7 +67,7 @@ HANDLE EditTextBlock(HWND edit) {
   GlobalFree(EditText);
   const int size = GetWindowTextLength(edit) + 1;
   EditText = GlobalAlloc(GMEM_MOVEABLE, size);
-  if (const Block* block = BlockFromHandle(EditText)) GetWindowText(edit, block->bytes, size);
+  if (const Block* block = BlockFromHandle(EditText)) GetWindowText(edit, block->bytes.get(), size);
   return EditText;
 }
 

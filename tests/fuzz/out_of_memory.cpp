@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <orvex/classes.h>
 #include <orvex/message_queue.h>
@@ -37,7 +38,6 @@ std::string Body(int file) {
 
 pc::InputStream Work() {
   pc::InputStream keys;
-  const auto press = [&](pc::Key key, std::uint8_t held = 0) { keys.push_back(Stroke(key, held)); };
   const auto type = [&](std::string_view text) {
     for (const char character : text) keys.push_back(Stroke(character));
   };
@@ -45,15 +45,9 @@ pc::InputStream Work() {
     keys.push_back(Stroke(menu, pc::kAlt));
     type(item);
   };
-  const auto enterName = [&](std::string_view name) {
-    press(pc::kHomeKey);
-    for (std::size_t count = std::size("*.TXT"); count > 1; --count)
-      press(pc::kDeleteKey, pc::kShift);
-    type(name);
-  };
 
   type("new text\r");
-  press(pc::kLeftKey, pc::kShift);
+  keys.insert(keys.end(), 2, Stroke(pc::kLeftKey, pc::kShift));
   choose('e', "t");
   choose('e', "p");
   choose('e', "u");
@@ -63,12 +57,12 @@ pc::InputStream Work() {
   choose(' ', "x");
   type("more");
   choose('f', "oy");
-  enterName("second\r");
+  type("second\r");
   type("added");
   choose('f', "a");
-  enterName("third\ry");
+  type("third\ry");
   choose('f', "a");
-  enterName("new\r");
+  type("new\r");
   choose(' ', "n");
   choose(' ', "r");
   choose('f', "x");
@@ -164,7 +158,7 @@ bool IsSound(const std::string& text, bool wasThere) {
 
 bool IsWorkSaved(const TemporaryDrive& drive) {
   const std::string second = kMargin + Body(1) + kMargin;
-  return drive.Read("first.txt") == "new textmore" + kMargin + Body(0) + kMargin &&
+  return drive.Read("first.txt") == "new texmoret\r\n" + kMargin + Body(0) + kMargin &&
          drive.Read("second.txt") == second && drive.Read("third.txt") == "added" + second &&
          drive.Read("new.TXT") == "added" + second;
 }

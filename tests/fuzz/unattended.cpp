@@ -62,7 +62,7 @@ void RestartWatchdog() {
 // Runs after the destructors of the globals.
 [[gnu::destructor]] void CheckForLostBlocks() {
   if (pc::LiveBlocks() == 0) return;
-  std::fprintf(stderr, "%zu blocks of the far heap were lost.\n", pc::LiveBlocks());
+  std::fprintf(stderr, "Blocks of the far heap lost: %zu\n", pc::LiveBlocks());
   std::_Exit(EXIT_FAILURE);
 }
 

@@ -51,8 +51,10 @@ struct StoredClass {
   CLASSREC record;
   Text name;
   Text baseName;
+  Owned<StoredClass> older;
 };
 
+Owned<StoredClass> NewestClass;
 CLASSREC* ClassList = nullptr;  // newest first
 std::array<CLASSREC*, kClassTableSize> ClassTable{};
 int NextClassId = 0;
@@ -104,7 +106,9 @@ bool Register(const WNDCLASS& wc, std::string_view baseName) {
   stored->record.wc = wc;
   stored->record.wc.lpszClassName = stored->name.c_str();
   stored->record.baseName = stored->baseName.c_str();
-  Enrol(stored.release()->record);
+  Enrol(stored->record);
+  stored->older = std::move(NewestClass);
+  NewestClass = std::move(stored);
   return true;
 }
 
