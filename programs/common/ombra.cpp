@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "common/main_class.h"
+#include "common/run_dialog.h"
+
 namespace {
 
 HINSTANCE hInst = 0;
@@ -13,21 +16,12 @@ void AddAboutItem(HWND hwnd) {
   ChangeMenu(menu, 0, text.c_str(), IDM_ABOUT, MF_APPEND);
 }
 
-bool RunAboutBox(HWND hwnd) {
-  const ProcInstance proc(ABOUTDLGPROC, hInst);
-  return DialogBox(hInst, "AboutBox", hwnd, proc.get()) != 0;
-}
+bool RunAboutBox(HWND hwnd) { return RunDialog(hInst, "AboutBox", hwnd, ABOUTDLGPROC) != 0; }
 
 }  // namespace
 
 bool RegisterMainClass(HINSTANCE instance) {
-  const WNDCLASS mainClass{.style = kClassStyle,
-                           .lpfnWndProc = WNDPROC,
-                           .lpszClassName = kProgramName,
-                           .hInstance = instance,
-                           .hIcon = LoadIcon(instance, kProgramName),
-                           .hCursor = ArrowCursor(),
-                           .hbrBackground = GetStockObject(WHITE_BRUSH)};
+  const WNDCLASS mainClass = MainClass(instance, kProgramName);
   return RegisterClass(&mainClass);
 }
 

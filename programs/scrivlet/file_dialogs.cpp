@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/run_dialog.h"
 #include "scrivlet/file_names.h"
 #include "scrivlet/ids.h"
 
@@ -21,8 +22,7 @@ struct Request {
 Request Current;
 
 std::optional<std::string> Run(HINSTANCE instance, const char* name, HWND owner, DialogProc proc) {
-  const ProcInstance procInstance(proc, instance);
-  if (!DialogBox(instance, name, owner, procInstance.get())) return std::nullopt;
+  if (!RunDialog(instance, name, owner, proc)) return std::nullopt;
   return Current.chosenPath;
 }
 

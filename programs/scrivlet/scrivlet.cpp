@@ -2,7 +2,9 @@
 #include <optional>
 #include <string>
 
+#include "common/main_class.h"
 #include "common/procedures.h"
+#include "common/run_dialog.h"
 #include "scrivlet/file_dialogs.h"
 #include "scrivlet/file_names.h"
 #include "scrivlet/ids.h"
@@ -95,11 +97,6 @@ void PrintDocument(HWND hwnd) {
   MessageBox(hwnd, "Printing not yet implemented", kProgramName, MB_ICONEXCLAMATION);
 }
 
-void ShowAboutBox(HWND hwnd) {
-  const ProcInstance proc(ABOUTDLGPROC, hInst);
-  DialogBox(hInst, "AboutBox", hwnd, proc.get());
-}
-
 LRESULT OnCreate(HWND hwnd, const CREATESTRUCT& creation) {
   constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
                                ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
@@ -126,7 +123,7 @@ LRESULT OnCommand(HWND hwnd, WORD command) {
     case IDM_OPEN: Open(hwnd); break;
     case IDM_PRINT: PrintDocument(hwnd); break;
     case IDM_EXIT: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
-    case IDM_ABOUT: ShowAboutBox(hwnd); break;
+    case IDM_ABOUT: RunDialog(hInst, "AboutBox", hwnd, ABOUTDLGPROC); break;
     case IDM_UNDO: SendMessage(hwndEdit, WM_UNDO, 0, 0); break;
     case IDM_CUT: SendMessage(hwndEdit, WM_CUT, 0, 0); break;
     case IDM_COPY: SendMessage(hwndEdit, WM_COPY, 0, 0); break;
@@ -193,14 +190,8 @@ BOOL PRINTDLGPROC(HWND /*dialog*/, WORD /*message*/, WPARAM /*wParam*/, LPARAM /
 BOOL ABORTPROC(HDC /*printer*/, int /*code*/) { return FALSE; }
 
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, const char* commandLine, int show) {
-  const WNDCLASS mainClass{.style = kClassStyle,
-                           .lpfnWndProc = WNDPROC,
-                           .lpszClassName = kProgramName,
-                           .hInstance = instance,
-                           .hIcon = LoadIcon(instance, kProgramName),
-                           .hCursor = ArrowCursor(),
-                           .hbrBackground = GetStockObject(WHITE_BRUSH),
-                           .lpszMenuName = kProgramName};
+  WNDCLASS mainClass = MainClass(instance, kProgramName);
+  mainClass.lpszMenuName = kProgramName;
   if (!previousInstance && !RegisterClass(&mainClass)) return 0;
 
   const HWND hwnd =
