@@ -72,12 +72,13 @@ bool IsSaveBlock(const void* block) {
   return first == kSaveBlockMagic;
 }
 
-// The screen may have changed since, so the block is believed only as far as the area agrees.
+// The screen, and the rectangle asked for, may have changed since; the block keeps its own shape,
+// and only what both cover comes back.
 void RestoreSaved(const RECT& area, const SAVEBLOCK& block) {
-  const int width = std::min(area.Width(), block.width / WidthUnitsPerCell());
-  const int height = std::min<int>(area.Height(), block.height);
-  const RECT saved = RectOfSize(area.left, area.top, width, height);
-  DrawPart(saved, saved, reinterpret_cast<const Cell*>(&block + 1));
+  const int cols = block.width / std::max<int>(block.widthPerCell, 1);
+  const RECT saved = RectOfSize(area.left, area.top, cols, block.height);
+  const RECT shown = Intersection(area, saved);
+  if (!shown.IsEmpty()) DrawPart(shown, saved, reinterpret_cast<const Cell*>(&block + 1));
 }
 
 }  // namespace
@@ -157,7 +158,8 @@ SAVEBLOCK* VidSaveRect(HWND hwnd, const RECT* rect) {
   void* memory = GlobalAlloc(sizeof(SAVEBLOCK) + RectArea(&*area) * sizeof(Cell));
   if (!memory) return nullptr;
   auto* block = new (memory) SAVEBLOCK{.width = LOWORD(area->Width() * WidthUnitsPerCell()),
-                                       .height = LOWORD(area->Height())};
+                                       .height = LOWORD(area->Height()),
+                                       .widthPerCell = LOWORD(WidthUnitsPerCell())};
   ReadRect(*area, reinterpret_cast<Cell*>(block + 1));
   return block;
 }

@@ -7,9 +7,13 @@
 #include <tuple>
 
 #include <orvex/colors.h>
+#include <orvex/memory.h>
 #include <orvex/screen.h>
 #include <orvex/video.h>
 
+#include "platform/pc/video.h"
+#include "platform/pc/video_bios.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/screen.h"
 #include "tests/winsys/screen/displays.h"
 #include "winsys/screen/saved_screen.h"
@@ -131,6 +135,56 @@ INSTANTIATE_TEST_SUITE_P(, Drawing,
                            return std::get<Display>(test.param).name +
                                   (std::get<bool>(test.param) ? "InABatch" : "");
                          });
+
+// A block keeps the shape it was saved in: only what both it and the rectangle cover comes back,
+// row for row, whatever the screen has become meanwhile.
+TEST(SavedBlocks, ComeBackUnskewedWhereTheyFit) {
+  struct Case {
+    int savedIn;
+    RECT saved;
+    int restoredIn;
+    RECT restored;
+    RECT shown;
+  };
+  const Case cases[] = {
+      {pc::kMode256Colors, {0, 0, 39, 24}, pc::kModeColorText, {0, 0, 79, 24}, {0, 0, 39, 24}},
+      {pc::kModeColorText, {0, 0, 79, 24}, 0x12, {0, 0, 79, 29}, {0, 0, 79, 24}},
+      {pc::kModeColorText, {0, 0, 79, 24}, 1, {0, 0, 79, 24}, {0, 0, 39, 24}},
+      {pc::kModeColorText, {-5, 3, 69, 6}, 0x12, {-5, 3, 69, 6}, {0, 3, 69, 6}},
+      {1, {30, 20, 39, 24}, pc::kModeColorText, {30, 20, 49, 29}, {30, 20, 39, 24}},
+      {pc::kModeColorText, {70, 0, 79, 1}, pc::kModeColorText, {70, 0, 79, 9}, {70, 0, 79, 1}},
+      {pc::kModeColorText, {0, 0, 9, 1}, pc::kModeColorText, {5, 1, 20, 3}, {5, 1, 14, 2}},
+      {pc::kModeColorText, {0, 0, 9, 2}, pc::kModeColorText, {2, 0, 6, 2}, {2, 0, 6, 2}},
+      {0x12, {0, 0, 79, 29}, pc::kMode256Colors, {0, 0, 79, 29}, {0, 0, 39, 24}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const bool graphics = c.savedIn > pc::kModeMonoText || c.restoredIn > pc::kModeMonoText;
+    if (graphics && !pc::HasFonts()) continue;
+    InFreshProcess([&] {
+      Screen screen({.mode = c.savedIn});
+      const int savedCols = ScreenCols;
+      const std::vector<Cell> before = Pattern(ScreenRect());
+      VidDrawCells(ScreenRect(), before);
+      SAVEBLOCK* block = VidSaveRect(0, &c.saved);
+      const RECT saved = Intersection(c.saved, ScreenRect());
+
+      SetVideoMode(c.restoredIn);
+      std::vector<Cell> expected = CellsOf(ScreenRect());
+      for (int row = c.shown.top; row <= c.shown.bottom; ++row) {
+        for (int col = c.shown.left; col <= c.shown.right; ++col) {
+          const int from =
+              (saved.top + row - c.shown.top) * savedCols + saved.left + col - c.shown.left;
+          expected.at(row * ScreenCols + col) = before.at(from);
+        }
+      }
+      EXPECT_TRUE(VidRestoreRect(0, &c.restored, block));
+      EXPECT_THAT(Differences(ScreenRect(), expected), IsEmpty());
+      GlobalFree(block);
+      return "";
+    });
+  }
+}
 
 TEST(Batch, ShowsNothingUntilItEndsAndMayBeEndedUnderItsScope) {
   BareScreen screen;
