@@ -21,7 +21,7 @@ std::optional<DrawnBar> GfxCursorSave;
 pc::Registers CallForPixel(BYTE function, BYTE color, int x, int y, int index) {
   return VideoBios({.ax = pc::Word(function, color),
                     .cx = LOWORD(x + index % kCharWidth),
-                    .dx = LOWORD(y + CharHeight + index / kCharWidth)});
+                    .dx = LOWORD(y + CharHeight - kCursorBarRows + index / kCharWidth)});
 }
 
 bool CursorShows() {

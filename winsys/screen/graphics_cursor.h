@@ -1,4 +1,5 @@
-// The text cursor of the graphics modes: an inverted bar on the two pixel rows under its cell.
+// The text cursor of the graphics modes: an inverted bar on the lowest two pixel rows of its own
+// cell, so that it shows on the last row too and never covers the glyphs of the row below.
 #pragma once
 
 #include <array>

@@ -21,6 +21,7 @@
 #include "winsys/screen/glyph_drawers.h"
 #include "winsys/screen/saved_screen.h"
 #include "winsys/screen/screen_batch.h"
+#include "winsys/screen/video_state.h"
 
 namespace orvex::test {
 namespace {
@@ -28,7 +29,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The cursor's bar lies in the cell below the cursor.
+// Where the screen shows more than its cells: the cell that the cursor's bar lies in.
 std::vector<POINT> CellsWithTheBar() { return Differences(ScreenRect(), CellsOf(ScreenRect())); }
 
 class Graphics : public testing::TestWithParam<Display> {};
@@ -65,22 +66,41 @@ TEST_P(Graphics, TheCursorOutlastsDrawingAndLeavesNoTrace) {
   SetHwCursorPos(5, 3);
   EXPECT_THAT(CellsWithTheBar(), IsEmpty());
   ShowHwCursor();
-  VidWriteString(6, 0, 9, 0x2F, "underneath");
+  VidWriteString(5, 0, 9, 0x2F, "underneath");
+  VidWriteString(6, 0, 9, 0x1E, "next row");
   MouseHideCursor();
   MouseShowCursor();
-  EXPECT_THAT(CellsWithTheBar(), ElementsAre(POINT(3, 6)));
+  EXPECT_THAT(CellsWithTheBar(), ElementsAre(POINT(3, 5)));
   {
     const ScreenBatch batch;
     SetHwCursorPos(5, 4);
-    VidWriteString(6, 0, 9, 0x4E, "once again");
+    VidWriteString(5, 0, 9, 0x4E, "once again");
   }
-  EXPECT_THAT(CellsWithTheBar(), ElementsAre(POINT(4, 6)));
-  SetHwCursorPos(ScreenRows - 1, 0);
-  EXPECT_THAT(CellsWithTheBar(), IsEmpty());
+  EXPECT_THAT(CellsWithTheBar(), ElementsAre(POINT(4, 5)));
+  SetHwCursorPos(ScreenRows - 1, ScreenCols - 1);
+  EXPECT_THAT(CellsWithTheBar(), ElementsAre(POINT(ScreenCols - 1, ScreenRows - 1)));
   SetHwCursorPos(5, 4);
   HideHwCursor();
   SetHwCursorPos(9, 9);
   EXPECT_THAT(CellsWithTheBar(), IsEmpty());
+}
+
+TEST_P(Graphics, TheCursorInvertsTheLowestPixelRowsOfItsCell) {
+  BareScreen screen(GetParam().settings);
+  VideoInit();
+  HideHwCursor();
+  FillRectChars(0, 0, ScreenRows - 1, ScreenCols - 1, 0x11);
+  SetHwCursorPos(ScreenRows - 1, 2);
+  ShowHwCursor();
+  const pc::Frame frame = pc::VideoFrame();
+  const int height = frame.glyphHeight;
+  std::vector<int> column;
+  for (int y = (ScreenRows - 2) * height; y < ScreenRows * height; ++y) {
+    column.push_back(frame.pixels[y * frame.width + 2 * kCharWidth + 5]);
+  }
+  std::vector<int> expected(2 * height, 1);
+  expected.end()[-1] = expected.end()[-2] = 1 ^ kForegroundBits;
+  EXPECT_EQ(column, expected);
 }
 
 TEST_P(Graphics, TypingShowsTheTextAndMovesTheCursor) {
@@ -90,7 +110,7 @@ TEST_P(Graphics, TypingShowsTheTextAndMovesTheCursor) {
   std::string text;
   for (const Cell cell : CellsOf({2, 3, 5, 3})) text += cell.ch;
   EXPECT_EQ(text, "abc ");
-  EXPECT_THAT(CellsWithTheBar(), ElementsAre(POINT(5, 4)));
+  EXPECT_THAT(CellsWithTheBar(), ElementsAre(POINT(5, 3)));
 }
 
 TEST_P(Graphics, TheMouseReachesTheLastCell) {
