@@ -12,8 +12,8 @@
 
 namespace orvex {
 
-// The writers of a slow screen, which keep the off-screen buffer equal to it. In a text mode they
-// leave the cursor on the first cell.
+// The writers of a slow screen, which keep the off-screen buffer equal to it. They leave the text
+// cursor where it was.
 void WriteCells(std::span<const Cell> cells, int row, int col);
 void WriteCellRun(Cell cell, int count, int row, int col);
 

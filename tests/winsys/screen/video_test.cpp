@@ -8,6 +8,7 @@
 
 #include "tests/support/fresh_process.h"
 #include "tests/support/screen.h"
+#include "winsys/screen/screen_batch.h"
 #include "winsys/screen/video_state.h"
 
 namespace orvex::test {
@@ -107,6 +108,30 @@ TEST(TextCursor, RemembersItsShapeButShowsAsAnUnderline) {
   EXPECT_EQ(pc::VideoFrame().cursor, (pc::TextCursor{7, 3, true}));
   ShowHwCursor();
   EXPECT_EQ(pc::VideoFrame().cursor, (pc::TextCursor{7, 3, false}));
+}
+
+TEST(TextCursor, StaysWhereItWasPutWhileACgaIsWrittenTo) {
+  BareScreen screen({.adapter = Adapter::kCga});
+  VideoInit();
+  SetHwCursorPos(3, 7);
+  ShowHwCursor();
+  {
+    const ScreenBatch batch;
+    VidWriteString(12, 0, 9, kPlainAttr, "in a batch");
+  }
+  VidWriteString(10, 2, 20, kPlainAttr, "elsewhere");
+  PutCellChar(0, 0, '#', kPlainAttr);
+  const RECT rect{30, 5, 40, 8};
+  VidFillRect(0, &rect, '.', 0x1E);
+  VidInvertRect(0, &rect);
+  EXPECT_TRUE(screen.Shows("elsewhere"));
+  EXPECT_TRUE(screen.Shows("in a batch"));
+  EXPECT_EQ(screen.Colors({30, 5, 30, 5}), "61\n");
+  EXPECT_EQ(screen.Cursor(), POINT(7, 3));
+  int row = 0;
+  int col = 0;
+  GetHwCursorPos(&row, &col);
+  EXPECT_EQ(POINT(col, row), POINT(7, 3));
 }
 
 TEST(Teletype, WrapsAndScrolls) {

@@ -127,6 +127,19 @@ TEST(SlowScreen, WritingWithoutTheBufferAsksNobodyForMemory) {
   EXPECT_TRUE(BeginScreenBatch());
 }
 
+TEST(SlowScreen, RepaintingAnotherWindowLeavesTheCursorOnTheCaret) {
+  Screen screen({.adapter = pc::Adapter::kCga});
+  Recorder recorder;
+  const HWND other = recorder.Create({0, 5, 19, 7}, WS_BORDER, 0, "Other");
+  SetFocus(CreateWindow("edit", "", WS_VISIBLE | WS_BORDER, 30, 10, 10, 3, 0, 0, 0, nullptr));
+  screen.Type("ab");
+  ASSERT_EQ(screen.Cursor(), POINT(33, 11));
+  RepaintWindow(other);
+  WinPutString(other, 0, 0, "text", kDefaultAttr);
+  EXPECT_TRUE(screen.Shows("text"));
+  EXPECT_EQ(screen.Cursor(), POINT(33, 11));
+}
+
 TEST_F(Painting, RepaintGoesFromFrameToClientToChildrenBottomFirst) {
   const HWND parent = recorder.Create({0, 0, 20, 10});
   const HWND lower = recorder.Create({1, 1, 5, 5}, WS_CHILD, parent);
