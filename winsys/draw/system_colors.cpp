@@ -160,11 +160,14 @@ COLORREF GetSysColor(int index) {
 
 void SetSysColors(int count, const int* indexes, const COLORREF* colors) {
   for (int i = count - 1; i >= 0; --i) {
-    const int number = RGBToCellColor(colors[i]);
     const Attr old = GetSysAttr(0, indexes[i]);
+    const bool text = IsTextColor(indexes[i]);
+    const int current = text ? Foreground(old) : Background(old);
+    // The value that GetSysColor reports keeps its colour: converted, it would come out another.
+    const int number =
+        (colors[i] & kRGBBits) == ColorRGBTable[current] ? current : RGBToCellColor(colors[i]);
     SetSysAttr(0, indexes[i],
-               IsTextColor(indexes[i]) ? MakeAttr(Background(old), number)
-                                       : MakeAttr(number, Foreground(old)));
+               text ? MakeAttr(Background(old), number) : MakeAttr(number, Foreground(old)));
   }
 }
 

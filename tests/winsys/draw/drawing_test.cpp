@@ -7,6 +7,7 @@
 
 #include <orvex.h>
 
+#include "tests/support/fresh_process.h"
 #include "tests/support/recorder.h"
 #include "tests/support/screen.h"
 #include "tests/support/temporary_drive.h"
@@ -47,6 +48,40 @@ TEST_F(Drawing, SystemColorsChangeOneHalfAndTellTheirWindows) {
 
   SetClassWord(follower, GCW_HBRBACKGROUND, CreateSolidBrush(RGB(255, 0, 0)));
   EXPECT_EQ(WinDefaultAttr(follower), 0x40);
+}
+
+// What GetSysColor reports is what SetSysColors keeps, whichever colour a program gave the half.
+TEST(Colors, ASystemColorReadBackAndSetAgainStaysAsItWas) {
+  for (const pc::Adapter adapter : {pc::Adapter::kVga, pc::Adapter::kMda}) {
+    SCOPED_TRACE(static_cast<int>(adapter));
+    InFreshProcess([=] {
+      Screen screen({.adapter = adapter});
+      const auto setAgain = [](int index, COLORREF topByte = 0) {
+        const COLORREF color = GetSysColor(index) | topByte;
+        SetSysColors(1, &index, &color);
+      };
+      for (int index = 0; index <= COLOR_MENUGRAYEDHILIGHT; ++index) {
+        const Attr builtIn = GetSysAttr(0, index);
+        setAgain(index);
+        EXPECT_EQ(GetSysAttr(0, index), builtIn) << index;
+        for (int number = 0; number < 16; ++number) {
+          const Attr attr = MakeAttr(number, 15 - number);
+          SetSysAttr(0, index, attr);
+          setAgain(index, 0xAB000000);
+          EXPECT_EQ(GetSysAttr(0, index), attr) << index << " " << number;
+        }
+      }
+
+      const std::array indexes{COLOR_MENU, COLOR_WINDOW};
+      SetSysAttr(0, COLOR_MENU, 0x30);
+      SetSysAttr(0, COLOR_WINDOW, 0x70);
+      const std::array colors{ColorRGBTable[3], ColorRGBTable[3]};
+      SetSysColors(indexes.size(), indexes.data(), colors.data());
+      EXPECT_EQ(GetSysAttr(0, COLOR_MENU), 0x30);
+      EXPECT_EQ(GetSysAttr(0, COLOR_WINDOW), 0xB0);
+      return "";
+    });
+  }
 }
 
 TEST_F(Drawing, TextTakesTheContextsColorsAndItsCount) {

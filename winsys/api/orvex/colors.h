@@ -50,6 +50,9 @@ constexpr COLORREF RGB(int red, int green, int blue) {
   return MAKELONG(LOBYTE(red) | LOBYTE(green) << 8, LOBYTE(blue));
 }
 
+// The bits of a COLORREF that hold its colour; the top byte is ignored.
+inline constexpr COLORREF kRGBBits = 0xFFFFFF;
+
 // The RGB value that is reported for each cell colour. RGBToCellColor is not its inverse.
 inline constexpr std::array<COLORREF, 16> ColorRGBTable{
     0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
@@ -69,7 +72,8 @@ Attr GetSysAttr(HWND hwnd, int index);
 Attr SetSysAttr(HWND hwnd, int index, Attr attr);
 
 // The same by RGB value, which stands for the foreground of a text colour and for the background
-// of any other. Where an index is given twice, its first value wins.
+// of any other. Where an index is given twice, its first value wins. Setting the value that
+// GetSysColor reports changes nothing.
 COLORREF GetSysColor(int index);
 void SetSysColors(int count, const int* indexes, const COLORREF* colors);
 
