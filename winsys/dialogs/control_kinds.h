@@ -6,12 +6,6 @@
 
 namespace orvex {
 
-inline bool IsButton(const WINDOW& control) {
-  const int root = RootClass(control);
-  return root == kClassButton || root == kClassPushButton || root == kClassCheckBox ||
-         root == kClassRadioButton;
-}
-
 inline bool IsPushButton(const WINDOW& control) {
   const int root = RootClass(control);
   return root == kClassPushButton ||

@@ -159,6 +159,9 @@ int DialogBoxWindow(HWND dialog, LPARAM param) {
   EndScreenBatch();
   const ScopedValue depth(RepaintDepth, 0);
 
+  // An owner that was hidden stays so. One that was shown comes back with the children it showed.
+  const bool ownerShown = data->owner && !data->owner->Has(WS_HIDDEN);
+
   if (window->Has(WS_SYSMENU)) WinCreateDialogSysMenu(window->hwnd);
   window->style |= WS_HIDDEN;
   WinRebuildOwnerMap();
@@ -178,7 +181,7 @@ int DialogBoxWindow(HWND dialog, LPARAM param) {
   WinDestroyTree(window->hwnd);
   ModalStack.pop_back();
   EnableOtherTopWindows(0, TRUE);
-  if (data->owner) WinShowTree(*data->owner, TRUE);
+  if (ownerShown && data->owner) WinShowTree(*data->owner, TRUE);
   WinRebuildOwnerMap();
   backdrop.Uncover(*window);
   holders.GiveBack();

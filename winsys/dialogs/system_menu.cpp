@@ -11,6 +11,7 @@
 
 #include "winsys/dialogs/menu_layout.h"
 #include "winsys/dialogs/menu_tracking.h"
+#include "winsys/window/class_record.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/queue.h"
 #include "winsys/window/tree.h"
@@ -119,7 +120,8 @@ bool RunLoop(MENUINFO& menu) {
 
 HMENU WinBuildSysMenu(HWND hwnd) {
   const WindowRef window(hwnd);
-  return window ? GiveSystemMenu(*window, kWindowItems) : 0;
+  // WS_SYSMENU would make a check box one of three states.
+  return window && !IsButton(*window) ? GiveSystemMenu(*window, kWindowItems) : 0;
 }
 
 HMENU WinCreateDialogSysMenu(HWND dialog) {

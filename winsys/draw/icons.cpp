@@ -8,10 +8,12 @@
 #include <orvex/icons.h>
 #include <orvex/resources.h>
 
+#include "winsys/draw/device_context.h"
 #include "winsys/screen/byte_reader.h"
 #include "winsys/screen/handle_table.h"
 #include "winsys/screen/owned.h"
 #include "winsys/screen/saved_screen.h"
+#include "winsys/window/text_output.h"
 
 namespace orvex {
 namespace {
@@ -119,10 +121,16 @@ HICON LoadIcon(HINSTANCE instance, const char* name) {
   return AddFromResource(Buffer<BYTE>::Adopt(static_cast<BYTE*>(block), size).span());
 }
 
-BOOL DrawIcon(HDC /*hdc*/, int x, int y, HICON icon) {
+BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
   const ICONINFO* record = IconFromHandle(icon);
-  if (!record) return FALSE;
-  VidDrawCells(RectOfSize(x, y, record->width, record->height), record->cells.span());
+  const DC* dc = hdc != 0 ? DrawableDC(hdc) : nullptr;
+  if (!record || (hdc != 0 && !dc)) return FALSE;
+  const RECT rect = RectOfSize(x, y, record->width, record->height);
+  if (dc) {
+    WinDrawOwnedCells(*dc->window, rect, record->cells.span());
+  } else {
+    VidDrawCells(rect, record->cells.span());
+  }
   return TRUE;
 }
 

@@ -44,11 +44,11 @@ void Fill(const DC& dc, const RECT& rect, const LOGBRUSH& brush) {
                   Visible(MakeAttr(background, Foreground(PaintAttr(window)))));
 }
 
-// Lines go straight to the screen, over any window in front.
+// Like text and fills, lines keep to the cells that the window owns, and so never reach over a
+// window in front of it.
 BOOL Outline(const DC& dc, const RECT& rect, COLORREF color, int lineSet) {
   const Attr attr = Visible(MakeAttr(Background(PaintAttr(*dc.window)), RGBToCellColor(color)));
-  const RECT box = dc.window->OnScreen(rect);
-  return ScrDrawFrame(box.top, box.left, box.bottom, box.right, attr, lineSet);
+  return WinOutlineOwnedCells(*dc.window, dc.window->OnScreen(rect), attr, lineSet);
 }
 
 }  // namespace

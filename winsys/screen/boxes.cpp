@@ -7,20 +7,12 @@
 #include <orvex/video.h>
 
 #include "winsys/screen/cell_blocks.h"
+#include "winsys/screen/line_sets.h"
 #include "winsys/screen/scoped_value.h"
 #include "winsys/screen/string_writer.h"
 
 namespace orvex {
 namespace {
-
-struct LineSet {
-  BYTE horizontal;
-  BYTE vertical;
-  BYTE topLeft;
-  BYTE bottomLeft;
-  BYTE topRight;
-  BYTE bottomRight;
-};
 
 std::array<LineSet, 3> FrameLineSets{{
     {0xC4, 0xB3, 0xDA, 0xC0, 0xBF, 0xD9},
@@ -64,10 +56,14 @@ void PutCellChar(int row, int col, BYTE ch, Attr attr) {
   VidWriteString(row, col, col, attr, text);
 }
 
+const LineSet& FrameLines(int lineSet) {
+  const bool known = lineSet >= 0 && lineSet < std::ssize(FrameLineSets);
+  return FrameLineSets[known ? lineSet : kSingleLines];
+}
+
 BOOL ScrDrawFrame(int top, int left, int bottom, int right, Attr attr, int lineSet) {
   if (bottom < top || right < left) return FALSE;
-  const bool known = lineSet >= 0 && lineSet < std::ssize(FrameLineSets);
-  const LineSet& lines = FrameLineSets[known ? lineSet : kSingleLines];
+  const LineSet& lines = FrameLines(lineSet);
   DrawEdge(top, left, right, attr, lines.topLeft, lines.horizontal, lines.topRight);
   for (int row = std::max(top + 1, 0); row < std::min(bottom, ScreenRows); ++row) {
     PutCellChar(row, left, lines.vertical, attr);

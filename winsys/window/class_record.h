@@ -44,6 +44,17 @@ inline bool IsFrameOnly(const WINDOW& window) {
   return root == kClassFrame || (root == kClassStatic && window.Has(SS_FRAME));
 }
 
+inline bool IsButton(const WINDOW& window) {
+  const int root = RootClass(window);
+  return root == kClassButton || root == kClassPushButton || root == kClassCheckBox ||
+         root == kClassRadioButton;
+}
+
+// A button's BS_3STATE has the value of WS_SYSMENU, and no button has a system menu.
+inline bool HasSysMenuStyle(const WINDOW& window) {
+  return window.Has(WS_SYSMENU) && !IsButton(window);
+}
+
 // A scroll bar on its parent's frame, as opposed to a control.
 inline bool IsFrameBar(const WINDOW& window) {
   return window.classId == kClassScrollBar && !window.Has(SBS_CTL);

@@ -171,7 +171,7 @@ HWND WinCreateBase(HWND parent, const RECT& rect, const char* text, Attr attr, D
   GetClientRect(window.handle(), &window->rcUpdate);
 
   CreateFrameBars(*window);
-  if (window && window->Has(WS_SYSMENU)) WinBuildSysMenu(window.handle());
+  if (window && HasSysMenuStyle(*window)) WinBuildSysMenu(window.handle());
   return window.handle();
 }
 

@@ -8,6 +8,7 @@
 
 #include "winsys/screen/above.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/repaint.h"
 #include "winsys/window/visibility.h"
 
 namespace orvex {
@@ -71,11 +72,7 @@ BOOL DestroyWindow(HWND hwnd) {
 
   WinDestroyTree(hwnd);
   WinRebuildOwnerMap();
-  if (wasVisible && parent) {
-    RepaintWindow(parent.handle());
-  } else if (wasVisible) {
-    RedrawScreen();
-  }
+  if (wasVisible) RepaintUncovered(parent);
   HandFocusOn();
   return TRUE;
 }

@@ -90,7 +90,7 @@ void DrawGlyphs(const WINDOW& window) {
       put(window.rcClient.right + 1, window.Has(WS_MAXIMIZE) ? kGlyphRestore : kGlyphMaximize);
     }
   }
-  if (window.Has(WS_SYSMENU)) put(window.rcWindow.left, kGlyphSystemMenu);
+  if (HasSysMenuStyle(window)) put(window.rcWindow.left, kGlyphSystemMenu);
 }
 
 void DrawTopRow(const WINDOW& window, int frameStyle, Attr attr) {

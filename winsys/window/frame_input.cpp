@@ -28,7 +28,7 @@ HCURSOR BorderPointer(int hit) {
 
 // Where the top row has a glyph or a caption, it is no sizing border.
 int HitTestTopRow(const WINDOW& window, int col) {
-  if (col == window.rcWindow.left) return window.Has(WS_SYSMENU) ? HTCLIENT : HTTOPLEFT;
+  if (col == window.rcWindow.left) return HasSysMenuStyle(window) ? HTCLIENT : HTTOPLEFT;
   if (col == window.rcWindow.right) return window.Has(WS_MAXIMIZEBOX) ? HTCLIENT : HTTOPRIGHT;
   return window.Has(WS_CAPTION) ? HTCLIENT : HTTOP;
 }
@@ -40,7 +40,7 @@ WORD ZoomCommand(const WINDOW& window) {
 LRESULT OnTopRowPress(const WINDOW& window, POINT point) {
   BringChainToTop(window.hwnd);
   const RECT& rect = window.rcWindow;
-  if (window.Has(WS_SYSMENU) && point.x == rect.left) return WinTrackSysMenu(window.hwnd);
+  if (HasSysMenuStyle(window) && point.x == rect.left) return WinTrackSysMenu(window.hwnd);
   if (window.Has(WS_MAXIMIZEBOX) && point.x == rect.right && RootClass(window) != kClassListBox) {
     return SendMessage(window.hwnd, WM_SYSCOMMAND, ZoomCommand(window), 0);
   }
@@ -106,7 +106,7 @@ LRESULT OnFramePress(WINDOW& window, POINT point) {
 }
 
 LRESULT OnFrameDoubleClick(const WINDOW& window, POINT point) {
-  if (window.Has(WS_SYSMENU) && point == window.rcWindow.TopLeft()) {
+  if (HasSysMenuStyle(window) && point == window.rcWindow.TopLeft()) {
     PostMessage(window.hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
   if (window.Has(WS_CAPTION) && point.y == window.rcWindow.top) {

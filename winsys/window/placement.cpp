@@ -136,8 +136,10 @@ void SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
 
   const bool uncovered = move || size || hide;
   if ((uncovered || raise || show) && !(flags & SWP_NOREDRAW)) {
-    if (parent) {
-      RepaintWindow(uncovered ? parent.handle() : window.handle());
+    if (uncovered) {
+      RepaintUncovered(parent);
+    } else if (parent) {
+      RepaintWindow(window.handle());
     } else {
       RedrawScreen();
     }

@@ -1,6 +1,7 @@
 #include "winsys/window/repaint.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <orvex/colors.h>
@@ -20,6 +21,39 @@ namespace orvex {
 namespace {
 
 constexpr WORD kStateSkipUnseen = kStateSkipUnseenChildren | kStateSkipUnseenWindow;
+
+// A repaint inside another paints no children, and the outer one may have passed those that lay
+// under a window destroyed, hidden or moved meanwhile. What was uncovered so is repainted once more
+// when the outermost repaint ends; what that repaint uncovers in turn is left to the windows.
+struct OwedRepaints {
+  bool screen = false;
+  std::vector<WindowRef> windows;
+};
+
+OwedRepaints Owed;
+bool PayingOwed = false;
+
+void Owe(const WindowRef& enclosing) {
+  if (RepaintDepth == 0 || PayingOwed) return;
+  if (enclosing) {
+    const bool known = std::ranges::any_of(
+        Owed.windows, [&](const WindowRef& window) { return window.get() == enclosing.get(); });
+    if (!known) Owed.windows.push_back(enclosing);
+  } else {
+    Owed.screen = true;
+  }
+}
+
+void PayOwed() {
+  if (PayingOwed || (!Owed.screen && Owed.windows.empty())) return;
+  const ScopedValue paying(PayingOwed, true);
+  const OwedRepaints owed = std::exchange(Owed, {});
+  if (owed.screen) {
+    RedrawScreen();
+    return;
+  }
+  for (const WindowRef& window : owed.windows) RepaintWindow(window.handle());
+}
 
 bool IsSkippedAsUnseen(const WINDOW& window, WORD stateBit) {
   return (SysStateFlags & stateBit) && window.rcVisible.IsEmpty();
@@ -45,16 +79,19 @@ void RepaintOpenPopups() {
 }  // namespace
 
 void RepaintChildren(WINDOW* topmost) {
-  const ScopedValue depth(RepaintDepth, RepaintDepth + 1);
-  std::vector<WindowRef> siblings = Snapshot(topmost, &WINDOW::nextZSibling);
-  std::ranges::reverse(siblings);
-  for (const WindowRef& window : siblings) {
-    if (!window || window->Has(WS_HIDDEN)) continue;
-    if (IsSkippedAsUnseen(*window, kStateSkipUnseenChildren)) continue;
-    PaintFrameAndClient(*window);
-    window->rcUpdate = EmptyRect;
-    RepaintChildren(window->firstZChild);
+  {
+    const ScopedValue depth(RepaintDepth, RepaintDepth + 1);
+    std::vector<WindowRef> siblings = Snapshot(topmost, &WINDOW::nextZSibling);
+    std::ranges::reverse(siblings);
+    for (const WindowRef& window : siblings) {
+      if (!window || window->Has(WS_HIDDEN)) continue;
+      if (IsSkippedAsUnseen(*window, kStateSkipUnseenChildren)) continue;
+      PaintFrameAndClient(*window);
+      window->rcUpdate = EmptyRect;
+      RepaintChildren(window->firstZChild);
+    }
   }
+  if (RepaintDepth == 0) PayOwed();
 }
 
 LRESULT RepaintWindow(HWND hwnd) {
@@ -88,6 +125,15 @@ BOOL RedrawScreen() {
   return TRUE;
 }
 
+void RepaintUncovered(const WindowRef& enclosing) {
+  if (enclosing) {
+    RepaintWindow(enclosing.handle());
+  } else {
+    RedrawScreen();
+  }
+  Owe(enclosing);
+}
+
 void RedrawAfterMove(WINDOW& window) {
   const WindowRef owner(window.IsDialog() ? DlgGetOwner(window.hwnd) : HWND{0});
   const bool ownerHidden = owner && owner->Has(WS_HIDDEN);
@@ -95,6 +141,7 @@ void RedrawAfterMove(WINDOW& window) {
   RedrawScreen();
   if (window.IsDialog()) RepaintWindow(window.hwnd);
   if (ownerHidden) owner->style |= WS_HIDDEN;
+  Owe(WindowRef());
 }
 
 LRESULT WinEraseBackground(HWND hwnd) { return SendMessage(hwnd, WM_ERASEBKGND, 0, 0); }

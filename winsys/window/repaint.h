@@ -11,7 +11,13 @@ inline int RepaintDepth = 0;
 // Repaints a chain of siblings with their trees, from the bottom-most up to `topmost`.
 void RepaintChildren(WINDOW* topmost);
 
-// Repaints the screen after the window has moved. A dialog shows even while its owner is hidden.
+// Repaints what a window that was destroyed, hidden or moved has uncovered: the window that
+// enclosed it, with its children, or the whole screen for none. Asked for inside another repaint,
+// it is done once more when the outermost repaint ends.
+void RepaintUncovered(const WindowRef& enclosing);
+
+// Repaints the screen after the window has moved, and again at the end of an enclosing repaint. A
+// dialog shows even while its owner is hidden.
 void RedrawAfterMove(WINDOW& window);
 
 }  // namespace orvex

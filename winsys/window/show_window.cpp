@@ -11,6 +11,7 @@
 #include "winsys/window/class_record.h"
 #include "winsys/window/owner_map.h"
 #include "winsys/window/placement.h"
+#include "winsys/window/repaint.h"
 #include "winsys/window/visibility.h"
 
 namespace orvex {
@@ -52,12 +53,8 @@ void ShowTree(WINDOW& window, int show, Role role) {
 }
 
 void RepaintBehind(const WINDOW& window) {
-  const WINDOW* parent = WinFromHandle(GetParent(window.hwnd));
-  if (parent && parent->IsDialog()) {
-    RepaintWindow(parent->hwnd);
-  } else {
-    RedrawScreen();
-  }
+  const WindowRef parent(GetParent(window.hwnd));
+  RepaintUncovered(parent && parent->IsDialog() ? parent : WindowRef());
 }
 
 void CarryOut(const WINDOW& window, int command) {

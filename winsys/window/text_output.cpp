@@ -10,6 +10,8 @@
 #include <orvex/video.h>
 
 #include "winsys/screen/ascii.h"
+#include "winsys/screen/line_sets.h"
+#include "winsys/screen/saved_screen.h"
 #include "winsys/screen/string_writer.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
@@ -40,6 +42,12 @@ class OwnedRow {
   void Fill(int firstCol, int lastCol, BYTE ch, Attr attr) const {
     ForEachStretch(firstCol, lastCol,
                    [&](int first, int last) { FillRunChar(row_, first, last, attr, ch); });
+  }
+
+  void Draw(int col, std::span<const Cell> cells) const {
+    ForEachStretch(col, col + std::ssize(cells) - 1, [&](int first, int last) {
+      VidDrawCells({first, row_, last, row_}, cells.subspan(first - col, last - first + 1));
+    });
   }
 
  private:
@@ -183,6 +191,37 @@ void WinFillOwnedCells(const WINDOW& window, const RECT& screenRect, BYTE ch, At
   const Attr resolved = ResolveAttr(window, attr);
   for (int row = rect.top; row <= rect.bottom; ++row) {
     OwnedRow(window, row, rect.right).Fill(rect.left, rect.right, ch, resolved);
+  }
+}
+
+bool WinOutlineOwnedCells(const WINDOW& window, const RECT& box, Attr attr, int lineSet) {
+  if (box.IsEmpty()) return false;
+  if (window.hwnd == 0) return true;
+  const LineSet& lines = FrameLines(lineSet);
+  const auto edge = [&](int row, BYTE first, BYTE last) {
+    const OwnedRow owned(window, row, box.right);
+    owned.Fill(box.left, box.left, first, attr);
+    owned.Fill(box.left + 1, box.right - 1, lines.horizontal, attr);
+    owned.Fill(box.right, box.right, last, attr);
+  };
+  edge(box.top, lines.topLeft, lines.topRight);
+  for (int row = std::max(box.top + 1, 0); row < std::min<int>(box.bottom, ScreenRows); ++row) {
+    const OwnedRow owned(window, row, box.right);
+    owned.Fill(box.left, box.left, lines.vertical, attr);
+    owned.Fill(box.right, box.right, lines.vertical, attr);
+  }
+  if (box.bottom > box.top) edge(box.bottom, lines.bottomLeft, lines.bottomRight);
+  return true;
+}
+
+void WinDrawOwnedCells(const WINDOW& window, const RECT& screenRect, std::span<const Cell> cells) {
+  const int width = screenRect.Width();
+  if (window.hwnd == 0 || width < 1 || std::ssize(cells) / width < screenRect.Height()) return;
+  const int top = std::max<int>(screenRect.top, 0);
+  const int bottom = std::min<int>(screenRect.bottom, ScreenRows - 1);
+  for (int row = top; row <= bottom; ++row) {
+    OwnedRow(window, row, screenRect.right)
+        .Draw(screenRect.left, cells.subspan((row - screenRect.top) * width, width));
   }
 }
 

@@ -1,6 +1,7 @@
 // The writers of <orvex/paint.h>, for those who hold the record. None sends a message.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include <orvex/cells.h>
@@ -50,5 +51,13 @@ void WinFillOwnedCells(const WINDOW& window, const RECT& screenRect, BYTE ch, At
 inline void WinFillOwnedCells(const WINDOW& window, const RECT& screenRect, Attr attr) {
   WinFillOwnedCells(window, screenRect, window.fillChar, attr);
 }
+
+// The outline of a screen box in a line set, as ScrDrawFrame draws it, but only in the window's
+// own cells. The attribute is used as it is. False when the box stands the wrong way round.
+bool WinOutlineOwnedCells(const WINDOW& window, const RECT& box, Attr attr, int lineSet);
+
+// A picture with a cell for every cell of the screen rectangle, row by row, put into those of
+// them that the window owns.
+void WinDrawOwnedCells(const WINDOW& window, const RECT& screenRect, std::span<const Cell> cells);
 
 }  // namespace orvex

@@ -13,7 +13,7 @@ namespace {
 // A popup menu may reach beyond the windows that it hangs from.
 bool EscapesAncestors(const WINDOW& window) {
   return window.IsMenu() && window.parent &&
-         (window.parent->Has(WS_SYSMENU) || window.parent->IsMenu());
+         (HasSysMenuStyle(*window.parent) || window.parent->IsMenu());
 }
 
 // Cuts to the client areas of `first` and of all above it.

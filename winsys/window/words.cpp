@@ -55,7 +55,12 @@ WORD WindowWord(HWND hwnd, int index, NewValue value) {
   switch (index) {
     case GWW_ID: return Access(window->id, value);
     case GWW_HINSTANCE: return Access(ClassOf(*window).wc.hInstance, value);
-    case GWW_HWNDPARENT: return value ? SetParent(hwnd, *value) : window->ParentHandle();
+    case GWW_HWNDPARENT: {
+      // The parent it had, whether or not the new one is taken.
+      const HWND parent = window->ParentHandle();
+      if (value) SetParent(hwnd, static_cast<HWND>(*value));
+      return parent;
+    }
     default: return AccessBytes<WORD>(window->extra.span(), index, value);
   }
 }

@@ -86,6 +86,28 @@ TEST_P(ButtonInUse, AThreeStateBoxGoesRoundAndAPlainOneToggles) {
   EXPECT_EQ(Send(three, BM_GETCHECK), kIndeterminate);
 }
 
+// BS_3STATE has the value of WS_SYSMENU, which a button never reads as such.
+TEST_F(Button, NoButtonHasASystemMenuWhateverItsStyle) {
+  parent = recorder.Create({10, 5, 40, 12}, WS_OVERLAPPEDWINDOW, 0, "Host");
+  const HWND three = Add("BUTTON", RectOfSize(20, 8, 1, 1), BS_3STATE, "B");
+  for (const char* className : {"CHECKBOX", "RADIOBUTTON", "PUSHBUTTON"}) {
+    const HWND button = Add(className, RectOfSize(12, 10, 8, 1), BS_3STATE, "C");
+    EXPECT_EQ(GetSystemMenu(button, FALSE), 0) << className;
+    EXPECT_EQ(GetSystemMenu(button, TRUE), 0) << className;
+    DestroyWindow(button);
+  }
+
+  SetFocus(three);
+  screen.TypeAlt(' ');
+  EXPECT_EQ(screen.Locate("Restore"), POINT(12, 7));
+  screen.Type({kKeyEscape});
+  EXPECT_FALSE(screen.Shows("Restore"));
+  for (const char* look : {"[X] B\n", "[░] B\n", "[ ] B\n"}) {
+    screen.Type(" ");
+    EXPECT_EQ(screen.Picture(three), look);
+  }
+}
+
 TEST_P(ButtonInUse, AClickChecksOneRadioButtonOfItsGroup) {
   // The first group has no WS_GROUP to start it.
   const HWND first = Add("RADIOBUTTON", RectOfSize(2, 2, 1, 1), WS_TABSTOP, "A", 10);

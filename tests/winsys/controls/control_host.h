@@ -14,6 +14,7 @@
 #include <orvex/geometry.h>
 #include <orvex/icons.h>
 #include <orvex/list_boxes.h>
+#include <orvex/menus.h>
 #include <orvex/message_queue.h>
 #include <orvex/paint.h>
 #include <orvex/scroll_bars.h>

@@ -67,5 +67,16 @@ TEST_F(Static, AnIconIsNamedByTheId) {
   EXPECT_EQ(screen.Picture(Add("ICON", RectOfSize(2, 8, 8, 4), 0, "", 999)), blank);
 }
 
+TEST_F(Static, AnIconLeavesTheCellsOfAWindowInFront) {
+  const HWND icon = Add("ICON", RectOfSize(2, 2, 8, 4), 0, "", IDI_APPLICATION);
+  Add("STATIC", RectOfSize(6, 3, 10, 1), SS_TEXT, "cover");
+  RepaintWindow(icon);
+  EXPECT_EQ(screen.Picture(icon),
+            "█▀▀▀▀▀▀█\n"
+            "█ APcove\n"
+            "█ ---- █\n"
+            "█▄▄▄▄▄▄█\n");
+}
+
 }  // namespace
 }  // namespace orvex::test

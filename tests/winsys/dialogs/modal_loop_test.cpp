@@ -81,6 +81,22 @@ TEST_F(ModalLoop, ADialogThatWasMovedOrDrawnBeforehandLeavesNoTrace) {
   EXPECT_EQ(State(), before);
 }
 
+TEST_F(ModalLoop, AnOwnerHiddenBeforeTheDialogStaysHiddenAfterIt) {
+  ShowWindow(owner, SW_HIDE);
+  screen.Settle();
+  const std::string before = State();
+  for (const DWORD style : {WS_SHADOW, WS_DLGFRAME}) {
+    RunModal(Asking(4, style));
+    screen.Type({kKeyEnter});
+    EXPECT_EQ(State(), before) << style;
+    EXPECT_FALSE(IsWindowVisible(owner)) << style;
+    EXPECT_FALSE(GetWindowStyle(owner) & WS_VISIBLE) << style;
+    recorder.Take();
+    screen.Click({30, 10});
+    EXPECT_EQ(recorder.Take({WM_LBUTTONDOWN}), Messages{}) << style;
+  }
+}
+
 TEST_F(ModalLoop, OtherWindowsGetNoInputAndTheCaptureWaits) {
   SetCapture(owner);
   RunModal(Asking(4));

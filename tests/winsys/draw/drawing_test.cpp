@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <orvex.h>
@@ -105,6 +107,38 @@ TEST_F(Drawing, ARectangleIsOutlinedAlongItsClipping) {
             " ║░░░║    \n"
             " ╚═══╝    \n");
   EXPECT_EQ(screen.Colors({0, 1, 2, 1}), "70 74 10\n");
+}
+
+TEST_F(Drawing, OutlinesAndIconsKeepToTheCellsThatTheWindowOwns) {
+  recorder.Create({5, 1, 20, 5});
+  const HICON icon = LoadIcon(0, MAKEINTRESOURCE(IDI_APPLICATION));
+  constexpr RECT kBox{0, 0, 9, 2};
+  const std::string outline =
+      "┌────────┐\n"
+      "│         \n"
+      "└────     \n"
+      "          \n";
+  const std::pair<const char*, std::function<void()>> cases[]{
+      {"Rectangle", [&] { Rectangle(hdc, 0, 0, 9, 2); }},
+      {"Ellipse", [&] { Ellipse(hdc, 0, 0, 9, 2); }},
+      {"RoundRect", [&] { RoundRect(hdc, 0, 0, 9, 2, 2, 2); }},
+      {"FrameRect", [&] { FrameRect(hdc, &kBox, GetStockObject(BLACK_BRUSH)); }},
+  };
+  for (const auto& [name, draw] : cases) {
+    RedrawScreen();
+    draw();
+    EXPECT_EQ(screen.Picture({0, 0, 9, 3}), outline) << name;
+  }
+
+  RedrawScreen();
+  EXPECT_TRUE(DrawIcon(hdc, 1, 0, icon));
+  EXPECT_EQ(screen.Picture({0, 0, 9, 3}),
+            " █▀▀▀▀▀▀█ \n"
+            " █ AP     \n"
+            " █ --     \n"
+            "          \n");
+  EXPECT_TRUE(ReleaseDC(window, hdc));
+  EXPECT_FALSE(DrawIcon(hdc, 1, 0, icon));
 }
 
 TEST_F(Drawing, PatBltKnowsFiveOperations) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -160,6 +161,46 @@ TEST_F(Painting, ARedrawAskedForInsideARepaintWipesNoWindowAway) {
   };
   RedrawScreen();
   EXPECT_TRUE(screen.Shows("Painted"));
+}
+
+// The window lying under the one that goes has painted already when the middle one makes it go.
+TEST_F(Painting, AWindowThatGoesInsideARepaintLeavesNothingOfItselfBehind) {
+  const std::pair<const char*, std::function<void(HWND)>> ways[]{
+      {"destroyed", [](HWND front) { DestroyWindow(front); }},
+      {"hidden", [](HWND front) { ShowWindow(front, SW_HIDE); }},
+      {"moved", [](HWND front) { MoveWindow(front, 30, 4, 10, 3, TRUE); }},
+      {"moved aside", [](HWND front) { SetWindowPos(front, 0, 30, 4, 0, 0, SWP_NOSIZE); }},
+  };
+  for (const bool inParent : {false, true}) {
+    for (const auto& [way, goes] : ways) {
+      SCOPED_TRACE(std::string(way) + (inParent ? " in a parent" : ""));
+      const std::function<void(HWND)>& makeGo = goes;
+      const HWND parent = inParent ? recorder.Create({0, 0, 60, 20}) : 0;
+      const DWORD child = inParent ? WS_CHILD : 0;
+      recorder.Create({2, 2, 20, 8}, WS_BORDER | child, parent, "Under");
+      const HWND middle = recorder.Create({40, 12, 50, 14}, WS_BORDER | child, parent);
+      const HWND front = recorder.Create({10, 4, 25, 6}, WS_BORDER | child, parent, "Front");
+      bool armed = true;
+      recorder.handler = [&](const Message& m) {
+        if (m.hwnd == middle && m.message == WM_PAINT && std::exchange(armed, false)) {
+          makeGo(front);
+        }
+        return std::optional<LRESULT>();
+      };
+      RepaintWindow(inParent ? parent : DesktopWindow);
+      recorder.handler = nullptr;
+      const std::string shown = screen.Picture() + screen.Colors(ScreenRect());
+      RedrawScreen();
+      EXPECT_EQ(shown, screen.Picture() + screen.Colors(ScreenRect()));
+      EXPECT_EQ(screen.Shows("Front"), IsWindowVisible(front));
+      EXPECT_TRUE(screen.Shows("Under"));
+
+      for (HWND hwnd = GetWindow(DesktopWindow, GW_CHILD); hwnd != 0;
+           hwnd = GetWindow(DesktopWindow, GW_CHILD)) {
+        DestroyWindow(hwnd);
+      }
+    }
+  }
 }
 
 TEST_F(Painting, AMessageBoxOpenedInsideARepaintShowsAndGoes) {

@@ -62,6 +62,20 @@ TEST_F(Tree, AWindowMovesUnderAnyParentButItsOwnTree) {
   EXPECT_TRUE(IsChild(front, first));
 }
 
+TEST_F(Tree, TheParentWordAnswersTheParentThatWasThereTakenOrNot) {
+  EXPECT_EQ(SetWindowWord(back, GWW_HWNDPARENT, first), DesktopWindow);
+  EXPECT_EQ(GetWindowWord(back, GWW_HWNDPARENT), DesktopWindow);
+  EXPECT_EQ(SetWindowWord(second, GWW_HWNDPARENT, second), back);
+  EXPECT_EQ(GetWindowWord(second, GWW_HWNDPARENT), back);
+
+  EXPECT_EQ(SetWindowWord(second, GWW_HWNDPARENT, front), back);
+  EXPECT_EQ(GetWindowWord(second, GWW_HWNDPARENT), front);
+  EXPECT_TRUE(IsChild(front, second));
+  EXPECT_EQ(SetWindowWord(second, GWW_HWNDPARENT, 0), front);
+  EXPECT_EQ(GetWindowWord(second, GWW_HWNDPARENT), 0);
+  EXPECT_EQ(SetWindowWord(DesktopWindow, GWW_HWNDPARENT, front), 0);
+}
+
 TEST_F(Tree, TheFocusActivatesTheCaptionedAncestor) {
   SetFocus(front);
   Quieten();

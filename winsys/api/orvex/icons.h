@@ -16,7 +16,9 @@ inline constexpr WORD IDI_ASTERISK = 32516;
 // the resource is missing or damaged.
 HICON LoadIcon(HINSTANCE instance, const char* name);
 
-// Draws at a screen cell, over whatever window is there. The context is ignored.
+// Draws with its top-left at a screen cell, into the cells that the context's window owns. With a
+// context of 0 it is drawn over whatever window is there. FALSE for an icon or a context that
+// names nothing.
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
 
 }  // namespace orvex

@@ -86,7 +86,7 @@ HWND GetMenuOwnerWindow(HWND hwnd);
 // The window's system menu, or 0. With `revert`, a standard one first takes its place.
 HMENU GetSystemMenu(HWND hwnd, BOOL revert);
 
-// Gives a window the standard system menu and answers it, or 0.
+// Gives a window the standard system menu and answers it, or 0. A button gets none.
 HMENU WinBuildSysMenu(HWND hwnd);
 
 // The same for a dialog, whose menu has only Close, and Move if it can be moved. A dialog that has
