@@ -90,7 +90,7 @@ void Open(HWND hwnd) {
 void OpenFromCommandLine(HWND hwnd, std::string name) {
   if (name.ends_with(' ')) name.pop_back();
   if (name.empty()) return;
-  Load(hwnd, FindFile(name, "").value_or(FullPathOf(name).value_or(name)));
+  Load(hwnd, FullPathOf(name).value_or(name));
 }
 
 void PrintDocument(HWND hwnd) {

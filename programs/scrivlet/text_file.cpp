@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "scrivlet/file_names.h"
 
@@ -53,10 +54,12 @@ const char* WriteText(const std::string& path, HWND edit) {
 
 }  // namespace
 
+// OpenFile would look beside the program and along PATH for a name that is not a full path.
 bool LoadTextFile(HWND hwnd, HWND edit, const std::string& path) {
   const char* error = kCannotOpen;
+  const std::optional<std::string> fullPath = FullPathOf(path);
   OFSTRUCT of;
-  if (const int file = OpenFile(path.c_str(), &of, OF_REOPEN); file != -1) {
+  if (const int file = fullPath ? OpenFile(fullPath->c_str(), &of, OF_REOPEN) : -1; file != -1) {
     error = ReadText(file, edit);
     _lclose(file);
   }

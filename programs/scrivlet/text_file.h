@@ -11,6 +11,7 @@ inline constexpr const char* kProgramName = "Scrivlet";
 // The most characters that can be typed; a file must be smaller than this.
 inline constexpr int kTextLimit = 32000;
 
+// A path that is not full leads from the current directory, and nowhere else.
 bool LoadTextFile(HWND hwnd, HWND edit, const std::string& path);
 bool SaveTextFile(HWND hwnd, HWND edit, const std::string& path);
 

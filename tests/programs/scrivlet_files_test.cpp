@@ -100,20 +100,27 @@ TEST_F(Scrivlet, SaveGoesToTheFileThatWasOpenedWhereverTheDialogHasWandered) {
   EXPECT_EQ(drive.Read("other/my notes.txt"), "other");
 }
 
-TEST_F(Scrivlet, OpenLooksAlongThePathLastAndSaveAsNever) {
+TEST_F(Scrivlet, ABareNameIsAFileInTheCurrentDirectoryAndNeverANamesakeAlongThePath) {
   drive.Write("bin/notes", "far notes");
   drive.Write("bin/far.txt", "far only");
   drive.Write("notes.TXT", "near notes");
-  program.Run();
+  program.Run({"far.txt"});
+  EXPECT_TRUE(program.Has("Cannot open file far.txt"));
+  program.Type("\r");
+  EXPECT_TRUE(program.Has("Scrivlet - (untitled)"));
+
   Open("notes");
   EXPECT_TRUE(program.Has("near notes"));
   Open("far");
-  EXPECT_TRUE(program.Has("far only"));
+  EXPECT_EQ(program.TakeBeeps(), 1);
+  EXPECT_TRUE(program.Has("Open File Name:"));
+  program.Type("\x1B");
 
   program.Type("not ");
   SaveAs("far.txt");
-  EXPECT_EQ(drive.Read("far.txt"), "not far only");
+  EXPECT_EQ(drive.Read("far.txt"), "not near notes");
   EXPECT_EQ(drive.Read("bin/far.txt"), "far only");
+  EXPECT_EQ(drive.Read("bin/notes"), "far notes");
 }
 
 TEST_F(Scrivlet, ReplacesAFileOnlyOnYes) {

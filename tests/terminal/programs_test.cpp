@@ -42,6 +42,30 @@ TEST_P(EitherBuild, ScrivletCopiedAloneOpensEditsAndSavesAFile) {
   EXPECT_EQ(files.Read("texts/notes.txt"), "one\r\ntwo and a half\r\nthree\r\n");
 }
 
+TEST_P(EitherBuild, ScrivletTakesABareNameForAFileInTheCurrentFolderAlone) {
+  const TemporaryDrive files;
+  files.Write("program/notes.txt", "beside the program");
+  files.Write("bin/notes.txt", "along the path");
+  files.Write("texts/.keep", "");
+  std::filesystem::copy_file(Executable("scrivlet"), files.Path("program/editor"));
+
+  Tmux terminal(
+      {files.Path("program/editor"), "notes.txt"},
+      {.environment = {"PATH=" + files.Path("bin").string()}, .directory = files.Path("texts")});
+  ASSERT_TRUE(terminal.Shows("Cannot open file notes.txt"));
+  terminal.Keys({"Enter"});
+  terminal.Type("mine");
+  terminal.Keys({"M-f", "s"});
+  ASSERT_TRUE(terminal.Shows("Save File Name As:"));
+  terminal.Type("notes.txt\r");
+  ASSERT_TRUE(terminal.Shows("Scrivlet - notes.txt"));
+  terminal.Keys({"M-f", "x"});
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
+  EXPECT_EQ(files.Read("texts/notes.txt"), "mine");
+  EXPECT_EQ(files.Read("program/notes.txt"), "beside the program");
+  EXPECT_EQ(files.Read("bin/notes.txt"), "along the path");
+}
+
 TEST_P(EitherBuild, ScrivletAsksForANameBeforeItLeavesByMouse) {
   const TemporaryDrive files;
   Tmux terminal({Executable("scrivlet")},
