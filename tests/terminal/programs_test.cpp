@@ -66,6 +66,44 @@ TEST_P(EitherBuild, ScrivletTakesABareNameForAFileInTheCurrentFolderAlone) {
   EXPECT_EQ(files.Read("bin/notes.txt"), "along the path");
 }
 
+// A name with a backslash in it would read as two in DOS form, and lead to another file.
+TEST_P(EitherBuild, ScrivletRefusesAFolderThatDosCannotName) {
+  const TemporaryDrive files;
+  files.Write("a\\b/f.txt", "in a\\b");
+  files.Write("a/b/f.txt", "in a/b");
+  files.Write("p/q/editor", "another program");
+  std::filesystem::create_directories(files.Path("p\\q"));
+  std::filesystem::copy_file(Executable("scrivlet"), files.Path("p\\q/editor"));
+
+  const struct {
+    Command command;
+    std::string folder, refusal;
+  } starts[] = {
+      {{Executable("scrivlet"), "f.txt"}, "a\\b", "cannot work in " + files.Path("a\\b").string()},
+      {{files.Path("p\\q/editor"), "f.txt"},
+       "a/b",
+       "cannot run from " + files.Path("p\\q/editor").string()},
+  };
+  for (const auto& [command, folder, refusal] : starts) {
+    Tmux terminal(command, {.cols = 200, .directory = files.Path(folder)});
+    EXPECT_EQ(terminal.WaitForExit(), 2) << refusal;
+    EXPECT_TRUE(terminal.Shows(refusal + ": a DOS path cannot name"));
+  }
+  EXPECT_EQ(files.Read("a\\b/f.txt"), "in a\\b");
+  EXPECT_EQ(files.Read("a/b/f.txt"), "in a/b");
+}
+
+TEST_P(EitherBuild, ScrivletRefusesAFolderThatIsGone) {
+  const TemporaryDrive files;
+  files.Write("gone/.keep", "");
+  std::filesystem::remove(files.Path("gone/.keep"));
+  Tmux terminal({"sh", "-c", R"(rmdir "$PWD" && exec "$0" notes.txt)", Executable("scrivlet")},
+                {.directory = files.Path("gone")});
+  EXPECT_EQ(terminal.WaitForExit(), 2);
+  EXPECT_TRUE(terminal.Shows("the current folder has been removed"));
+  EXPECT_FALSE(files.Holds("gone"));
+}
+
 TEST_P(EitherBuild, ScrivletAsksForANameBeforeItLeavesByMouse) {
   const TemporaryDrive files;
   Tmux terminal({Executable("scrivlet")},

@@ -23,8 +23,9 @@ constexpr WORD kLabel = 2;
 class DirectoryListing : public testing::Test {
  protected:
   DirectoryListing() {
+    // No path could name those with a backslash, so they are never listed.
     for (const char* name : {"top.txt", "docs/Beta.TXT", "docs/alpha.txt", "docs/notes.md",
-                             "docs/.secret.txt", "docs/-x/inner"}) {
+                             "docs/.secret.txt", "docs/-x/inner", "docs/a\\b.txt", "docs/c\\d/e"}) {
       drive.Write(name, "");
     }
     CreateWindow("LISTBOX", "", WS_CHILD | WS_BORDER, 0, 1, 20, 9, dialog, kList, 0, nullptr);

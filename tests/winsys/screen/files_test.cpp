@@ -213,6 +213,23 @@ TEST(OpenFilePrompt, CancelLeavesNoFile) {
   EXPECT_FALSE(drive.Holds("new"));
 }
 
+TEST(HostNames, ThoseThatDosCannotWriteAreNeverReadAsTwo) {
+  const TemporaryDrive drive;
+  for (const char* name : {"x\\y/tool", "x/y/tool", "p\\q/program", "p/q/program", "a\\b.txt"}) {
+    drive.Write(name, "");
+  }
+  pc::Settings settings = drive.Settings();
+  settings.searchPath = drive.Path("x\\y").string() + ":x\\y";
+  settings.programPath = drive.Path("p\\q/program");
+  const BareScreen screen(settings);
+
+  OFSTRUCT of;
+  EXPECT_EQ(OpenFile("tool", &of, OF_EXIST), -1);
+  EXPECT_EQ(pc::Environment("PATH"), std::nullopt);
+  EXPECT_EQ(pc::ProgramPath(), std::nullopt);
+  EXPECT_TRUE(pc::Find("*.txt", 0).empty());
+}
+
 TEST(ProgramFile, OpensHoweverDeepItIsInstalled) {
   const TemporaryDrive drive;
   const std::string name = std::string(140, 'd') + "/program";
