@@ -15,5 +15,8 @@ inline constexpr int kTextLimit = 32000;
 bool LoadTextFile(HWND hwnd, HWND edit, const std::string& path);
 bool SaveTextFile(HWND hwnd, HWND edit, const std::string& path);
 
+// Removes the file at a full path if nothing has been written to it.
+void DiscardIfEmpty(const std::string& path);
+
 // The format with the file's name, or "(untitled)", in place of its "%s".
 std::string WithFileName(std::string_view format, const std::string& path);
