@@ -1,5 +1,7 @@
 // Each program's real executable, used on a real terminal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -102,6 +104,34 @@ TEST_P(EitherBuild, ScrivletRefusesAFolderThatIsGone) {
   EXPECT_EQ(terminal.WaitForExit(), 2);
   EXPECT_TRUE(terminal.Shows("the current folder has been removed"));
   EXPECT_FALSE(files.Holds("gone"));
+}
+
+TEST_P(EitherBuild, ScrivletLeavesAFolderOfMoreFilesThanItsListHoldsByTheList) {
+  constexpr int kMostItems = 32767;
+  const TemporaryDrive files;
+  files.Write("outside.txt", "outside");
+  files.Write("many/.keep", "");
+  for (int number = 0; number < kMostItems; ++number) {
+    const std::string name = "many/" + std::to_string(100000 + number) + ".TXT";
+    close(open(files.Path(name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+  }
+
+  Tmux terminal({Executable("scrivlet")}, {.directory = files.Path("many")});
+  ASSERT_TRUE(terminal.Shows("(untitled)"));
+  terminal.Keys({"M-f", "o"});
+  ASSERT_TRUE(terminal.Shows("100000.TXT"));
+  terminal.Keys({"M-f"});
+  terminal.Keys({"End"});
+  ASSERT_TRUE(terminal.Shows("[-C-]"));
+  terminal.Keys({"Up"});
+  ASSERT_TRUE(terminal.Shows("..\\*.TXT"));
+  terminal.Keys({"Enter"});
+  ASSERT_TRUE(terminal.Shows("outside.txt"));
+  terminal.Keys({"M-n"});
+  terminal.Type("outside.txt\r");
+  EXPECT_TRUE(terminal.Shows("Scrivlet - outside.txt"));
+  terminal.Keys({"M-f", "x"});
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
 }
 
 TEST_P(EitherBuild, ScrivletAsksForANameBeforeItLeavesByMouse) {
