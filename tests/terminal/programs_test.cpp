@@ -116,8 +116,15 @@ TEST_P(EitherBuild, ScrivletLeavesAFolderOfMoreFilesThanItsListHoldsByTheList) {
     close(open(files.Path(name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
   }
 
+  // The last files have given way in the list, and still open by name.
   Tmux terminal({Executable("scrivlet")}, {.directory = files.Path("many")});
   ASSERT_TRUE(terminal.Shows("(untitled)"));
+  terminal.Keys({"M-f", "o"});
+  ASSERT_TRUE(terminal.Shows("100000.TXT"));
+  terminal.Keys({"M-n"});
+  terminal.Type("132766\r");
+  ASSERT_TRUE(terminal.Shows("Scrivlet - 132766.TXT"));
+
   terminal.Keys({"M-f", "o"});
   ASSERT_TRUE(terminal.Shows("100000.TXT"));
   terminal.Keys({"M-f"});
