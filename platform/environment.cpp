@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/pc/video.h"
 
@@ -144,12 +147,27 @@ std::variant<Setup, Refusal> ChooseSetup(const Environment& environment) {
   return setup;
 }
 
-void AddHostPaths(pc::Settings& settings) {
+std::optional<Refusal> AddHostPaths(pc::Settings& settings) {
   std::array<char, PATH_MAX> path{};
-  if (getcwd(path.data(), path.size())) settings.currentDirectory = path.data();
+  if (!getcwd(path.data(), path.size())) {
+    if (errno == ENOENT) return Refusal{"the current folder has been removed"};
+    return Refusal{std::string("cannot find the current folder: ") + std::strerror(errno)};
+  }
+  settings.currentDirectory = path.data();
   const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
   if (length > 0) settings.programPath.assign(path.data(), length);
   settings.searchPath = EnvironmentVariable("PATH");
+
+  // In DOS form such a name would read as two, and lead to another file.
+  const std::pair<const char*, const std::string&> paths[] = {
+      {"cannot work in ", settings.currentDirectory}, {"cannot run from ", settings.programPath}};
+  for (const auto& [refusal, hostPath] : paths) {
+    if (hostPath.find('\\') != std::string::npos) {
+      return Refusal{refusal + hostPath +
+                     ": a DOS path cannot name a folder or file with \\ in its name"};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace orvex::platform

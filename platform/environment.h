@@ -1,6 +1,7 @@
 // The machine and the display that the user's environment asks for.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,7 +38,8 @@ Environment ReadEnvironment();
 
 std::variant<Setup, Refusal> ChooseSetup(const Environment& environment);
 
-// Fills in the current directory, the program's own path and PATH.
-void AddHostPaths(pc::Settings& settings);
+// Fills in the current directory, the program's own path and PATH. Refused when the current
+// directory is gone, or when it or the program's path holds a name that DOS cannot write.
+std::optional<Refusal> AddHostPaths(pc::Settings& settings);
 
 }  // namespace orvex::platform

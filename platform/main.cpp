@@ -25,6 +25,7 @@ int Launch(int argc, char** argv) {
   auto chosen = ChooseSetup(ReadEnvironment());
   auto* setup = std::get_if<Setup>(&chosen);
   if (!setup) return Refuse(*std::get_if<Refusal>(&chosen));
+  if (auto refusal = AddHostPaths(setup->settings)) return Refuse(*refusal);
 
   const OpenedFrontEnd opened = setup->display == Display::kDesktop
                                     ? OpenDesktop(program_invocation_short_name)
@@ -32,7 +33,6 @@ int Launch(int argc, char** argv) {
   const auto* frontEnd = std::get_if<std::unique_ptr<HostFrontEnd>>(&opened);
   if (!frontEnd) return Refuse(*std::get_if<Refusal>(&opened));
 
-  AddHostPaths(setup->settings);
   if (setup->fitsTerminal) setup->settings.size = ScreenSizeForTerminal();
   pc::PowerOn(setup->settings, **frontEnd);
   pc::Exit(DosMain(argc, argv));

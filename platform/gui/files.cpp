@@ -10,8 +10,8 @@
 namespace orvex::gui {
 
 static_assert(kPathSize == native::kPathSize);
-static_assert(OF_CREATE == native::OF_CREATE && OF_EXIST == native::OF_EXIST &&
-              OF_REOPEN == native::OF_REOPEN);
+static_assert(OF_DELETE == native::OF_DELETE && OF_CREATE == native::OF_CREATE &&
+              OF_EXIST == native::OF_EXIST && OF_REOPEN == native::OF_REOPEN);
 static_assert(FILE_BEGIN == native::FILE_BEGIN && FILE_CURRENT == native::FILE_CURRENT &&
               FILE_END == native::FILE_END);
 

@@ -109,7 +109,10 @@ std::optional<DosPath> Parse(std::string_view text) {
   return path;
 }
 
-// On the drive whose root is nearest above it, if there is one.
+bool HoldsBackslash(const std::string& name) { return name.find('\\') != std::string::npos; }
+
+// On the drive whose root is nearest above it, if there is one. A name with a backslash in it
+// cannot be written in DOS form, where it would read as two names, so no drive reaches below it.
 std::optional<DosPath> FromHost(std::string_view hostPath) {
   const Names names = Walk({}, Split(hostPath, "/"));
   std::optional<DosPath> best;
@@ -118,6 +121,7 @@ std::optional<DosPath> FromHost(std::string_view hostPath) {
     const auto [rootRest, rest] = std::ranges::mismatch(root, names);
     if (!drive.ready || rootRest != root.end()) continue;
     DosPath path{drive.letter, {rest, names.end()}};
+    if (std::ranges::any_of(path.names, HoldsBackslash)) continue;
     if (!best || path.names.size() < best->names.size()) best = std::move(path);
   }
   return best;
@@ -148,10 +152,11 @@ std::optional<HostPath> ToHost(DosPath& path) {
   return HostPath{path.drive, std::move(hostPath), path.names.empty()};
 }
 
-// An element with a ';' in it cannot be written in DOS form, and is left out.
+// An element with a semicolon or a backslash in it cannot be written in DOS form, and is left out.
 std::optional<std::string> SearchPathInDosForm() {
   std::string list;
   for (std::string& element : Split(CurrentSettings().searchPath, ":")) {
+    if (HoldsBackslash(element)) continue;
     if (element.starts_with('/')) {
       const std::optional<DosPath> path = FromHost(element);
       element = path ? Format(*path) : "";

@@ -41,13 +41,8 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> FindFile(const std::string& name, const std::string& extension) {
-  const std::array candidates{name, name + extension};
-  for (const std::string& candidate : candidates) {
+  for (const std::string& candidate : {name, name + extension}) {
     if (auto path = FullPathOf(candidate); path && FileExists(*path)) return path;
-  }
-  if (name.find_first_of(kSeparators) != std::string::npos) return std::nullopt;
-  for (const std::string& candidate : candidates) {
-    if (OFSTRUCT of; OpenFile(candidate.c_str(), &of, OF_EXIST) != -1) return of.szPathName;
   }
   return std::nullopt;
 }

@@ -16,11 +16,12 @@ bool NamesOneFile(const std::string& name);
 // The name at the end of a full path, for showing.
 std::string FileNameOf(const std::string& path);
 
-// Where the name leads from the current directory; nothing when that path would be too long.
+// Where the name leads from the current directory, searching nowhere; nothing when that path would
+// be too long.
 std::optional<std::string> FullPathOf(const std::string& name);
 
 bool FileExists(const std::string& path);
 
-// The full path of the file with that name, or else with the extension added. A name without a
-// directory is looked for along PATH too, but only when neither is in the current directory.
+// The full path of the file with that name, or else with the extension added, from the current
+// directory. The user means that file: a namesake beside the program or along PATH is never it.
 std::optional<std::string> FindFile(const std::string& name, const std::string& extension);

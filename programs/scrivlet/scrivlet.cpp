@@ -58,7 +58,10 @@ bool SaveAs(HWND hwnd) {
   const auto path = RunSaveDialog(hInst, hwnd, kDefaultSpec, kDefaultExtension, existed);
   if (!path || (existed && Ask(hwnd, "Replace existing %s", *path, MB_YESNO) != IDYES))
     return false;
-  return SaveTo(hwnd, *path);
+  if (SaveTo(hwnd, *path)) return true;
+  // The dialog has made the file, to be sure that it can be made; a failed save leaves none.
+  if (!existed) DiscardIfEmpty(*path);
+  return false;
 }
 
 bool Save(HWND hwnd) { return CurrentPath.empty() ? SaveAs(hwnd) : SaveTo(hwnd, CurrentPath); }
@@ -90,7 +93,7 @@ void Open(HWND hwnd) {
 void OpenFromCommandLine(HWND hwnd, std::string name) {
   if (name.ends_with(' ')) name.pop_back();
   if (name.empty()) return;
-  Load(hwnd, FindFile(name, "").value_or(FullPathOf(name).value_or(name)));
+  Load(hwnd, FullPathOf(name).value_or(name));
 }
 
 void PrintDocument(HWND hwnd) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 #include "scrivlet/file_names.h"
 
@@ -27,6 +29,22 @@ LONG GetFileLength(int file) {
   return length;
 }
 
+// The edit control would take CR CR LF for a soft break, to be saved as a blank, and would drop a
+// carriage return that no line feed follows. In a file each of them ends a line, so every line end
+// becomes a line feed first, which only ever makes the text shorter.
+void MakeLineEndsPlain(char* text) {
+  constexpr std::string_view kLineEnds[] = {"\r\r\n", "\r\n", "\r"};
+  std::size_t kept = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    const auto* end = std::ranges::find_if(
+        kLineEnds, [rest](std::string_view lineEnd) { return rest.starts_with(lineEnd); });
+    const bool endsLine = end != std::end(kLineEnds);
+    text[kept++] = endsLine ? '\n' : rest.front();
+    rest.remove_prefix(endsLine ? end->size() : 1);
+  }
+  text[kept] = '\0';
+}
+
 // These two answer the format of their error, or null.
 const char* ReadText(int file, HWND edit) {
   const LONG length = GetFileLength(file);
@@ -38,6 +56,7 @@ const char* ReadText(int file, HWND edit) {
   // A NUL would end the text, and the next save would cut the file short there.
   if (_lread(file, text.data(), length + 1) != length) return kCannotOpen;
   if (std::memchr(text.data(), '\0', length)) return kCannotOpen;
+  MakeLineEndsPlain(text.data());
   return SetWindowText(edit, text.data()) || length == 0 ? nullptr : kNoMemory;
 }
 
@@ -53,10 +72,12 @@ const char* WriteText(const std::string& path, HWND edit) {
 
 }  // namespace
 
+// OpenFile would look beside the program and along PATH for a name that is not a full path.
 bool LoadTextFile(HWND hwnd, HWND edit, const std::string& path) {
   const char* error = kCannotOpen;
+  const std::optional<std::string> fullPath = FullPathOf(path);
   OFSTRUCT of;
-  if (const int file = OpenFile(path.c_str(), &of, OF_REOPEN); file != -1) {
+  if (const int file = fullPath ? OpenFile(fullPath->c_str(), &of, OF_REOPEN) : -1; file != -1) {
     error = ReadText(file, edit);
     _lclose(file);
   }
@@ -68,6 +89,15 @@ bool SaveTextFile(HWND hwnd, HWND edit, const std::string& path) {
   const char* error = WriteText(path, edit);
   if (error) ShowFileError(hwnd, error, path);
   return !error;
+}
+
+void DiscardIfEmpty(const std::string& path) {
+  OFSTRUCT of;
+  const int file = OpenFile(path.c_str(), &of, OF_REOPEN);
+  if (file == -1) return;
+  const LONG length = GetFileLength(file);
+  _lclose(file);
+  if (length == 0) OpenFile(path.c_str(), &of, OF_DELETE);
 }
 
 std::string WithFileName(std::string_view format, const std::string& path) {

@@ -11,8 +11,12 @@ inline constexpr const char* kProgramName = "Scrivlet";
 // The most characters that can be typed; a file must be smaller than this.
 inline constexpr int kTextLimit = 32000;
 
+// A path that is not full leads from the current directory, and nowhere else.
 bool LoadTextFile(HWND hwnd, HWND edit, const std::string& path);
 bool SaveTextFile(HWND hwnd, HWND edit, const std::string& path);
+
+// Removes the file at a full path if nothing has been written to it.
+void DiscardIfEmpty(const std::string& path);
 
 // The format with the file's name, or "(untitled)", in place of its "%s".
 std::string WithFileName(std::string_view format, const std::string& path);

@@ -16,7 +16,7 @@ std::string Repeated(std::string_view text, int times) {
   return all;
 }
 
-TEST_F(Scrivlet, LoadingAndSavingChangesNothingButLineEnds) {
+TEST_F(Scrivlet, LoadingAndSavingChangesNothingButLineEndsToCrLf) {
   std::string everyOtherByte;
   for (int byte = 1; byte <= 0xFF; ++byte) {
     if (byte != '\r' && byte != '\n') everyOtherByte += static_cast<char>(byte);
@@ -27,8 +27,8 @@ TEST_F(Scrivlet, LoadingAndSavingChangesNothingButLineEnds) {
       {"a&b~c \t \r\n\r\n\x1A", "a&b~c \t \r\n\r\n\x1A"},
       {"a\nb\r\n\nc", "a\r\nb\r\n\r\nc"},
       {Repeated("word ", 6000), Repeated("word ", 6000)},
-      {"stray\rreturn\n\r", "strayreturn\r\n"},
-      {"soft\r\r\nbreak", "soft break"},
+      {"lone\rreturns\n\r", "lone\r\nreturns\r\n\r\n"},
+      {"soft\r\r\nbreak\r\r\r\n", "soft\r\nbreak\r\n\r\n"},
   };
   program.Run();
   for (const auto& [before, after] : files) {
@@ -37,6 +37,14 @@ TEST_F(Scrivlet, LoadingAndSavingChangesNothingButLineEnds) {
     drive.Write("a.txt", "not saved");
     Save();
     EXPECT_EQ(drive.Read("a.txt"), after);
+  }
+}
+
+TEST_F(Scrivlet, EachLineOfAFileOpensOnARowOfItsOwn) {
+  RunOn("a.txt", "first\rsecond\r\r\nthird\r\nfourth\nfifth");
+  const POINT first = program.Locate("first");
+  for (int row = 1; const char* line : {"second", "third", "fourth", "fifth"}) {
+    EXPECT_EQ(program.Locate(line), (POINT{first.x, first.y + row++})) << line;
   }
 }
 
@@ -100,20 +108,27 @@ TEST_F(Scrivlet, SaveGoesToTheFileThatWasOpenedWhereverTheDialogHasWandered) {
   EXPECT_EQ(drive.Read("other/my notes.txt"), "other");
 }
 
-TEST_F(Scrivlet, OpenLooksAlongThePathLastAndSaveAsNever) {
+TEST_F(Scrivlet, ABareNameIsAFileInTheCurrentDirectoryAndNeverANamesakeAlongThePath) {
   drive.Write("bin/notes", "far notes");
   drive.Write("bin/far.txt", "far only");
   drive.Write("notes.TXT", "near notes");
-  program.Run();
+  program.Run({"far.txt"});
+  EXPECT_TRUE(program.Has("Cannot open file far.txt"));
+  program.Type("\r");
+  EXPECT_TRUE(program.Has("Scrivlet - (untitled)"));
+
   Open("notes");
   EXPECT_TRUE(program.Has("near notes"));
   Open("far");
-  EXPECT_TRUE(program.Has("far only"));
+  EXPECT_EQ(program.TakeBeeps(), 1);
+  EXPECT_TRUE(program.Has("Open File Name:"));
+  program.Type("\x1B");
 
   program.Type("not ");
   SaveAs("far.txt");
-  EXPECT_EQ(drive.Read("far.txt"), "not far only");
+  EXPECT_EQ(drive.Read("far.txt"), "not near notes");
   EXPECT_EQ(drive.Read("bin/far.txt"), "far only");
+  EXPECT_EQ(drive.Read("bin/notes"), "far notes");
 }
 
 TEST_F(Scrivlet, ReplacesAFileOnlyOnYes) {
@@ -143,16 +158,29 @@ TEST_F(Scrivlet, ASaveWritesThroughALinkAndKeepsThePermissions) {
   EXPECT_EQ(fs::status(drive.Path("real.txt")).permissions(), fs::perms::owner_all);
 }
 
+// No file can grow beyond a few bytes while it lasts.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit full{8, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
+
 TEST_F(Scrivlet, ASaveThatFailsLeavesTheOldFileAndTheTextChanged) {
   RunOn("a.txt", "old");
   program.Type("much longer than the ");
-
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit fullDisk{8, usual.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &fullDisk);
-  Save();
-  setrlimit(RLIMIT_FSIZE, &usual);
+  {
+    const FullDisk full;
+    Save();
+  }
   EXPECT_TRUE(program.Has("Cannot write file a.txt to disk"));
   program.Type("\r");
 
@@ -164,6 +192,26 @@ TEST_F(Scrivlet, ASaveThatFailsLeavesTheOldFileAndTheTextChanged) {
   EXPECT_EQ(drive.Read("a.txt"), "old");
   EXPECT_EQ(program.ExitCode(), std::nullopt);
   EXPECT_TRUE(program.Has("much longer than the old"));
+}
+
+TEST_F(Scrivlet, ASaveAsThatFailsLeavesNoNewFileAndAnOldOneAsItWas) {
+  drive.Write("old.txt", "old");
+  program.Run();
+  program.Type("much longer than any file");
+  {
+    const FullDisk full;
+    SaveAs("new");
+    EXPECT_TRUE(program.Has("Cannot write file new.TXT to disk"));
+    program.Type("\r");
+    SaveAs("old.txt");
+    program.Type("y");
+    EXPECT_TRUE(program.Has("Cannot write file old.txt to disk"));
+    program.Type("\r");
+  }
+  EXPECT_FALSE(drive.Holds("new.TXT"));
+  EXPECT_EQ(drive.Read("old.txt"), "old");
+  EXPECT_TRUE(program.Has("Scrivlet - (untitled)"));
+  EXPECT_TRUE(program.Has("much longer than any file"));
 }
 
 }  // namespace

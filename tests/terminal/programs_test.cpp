@@ -1,5 +1,7 @@
 // Each program's real executable, used on a real terminal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -40,6 +42,103 @@ TEST_P(EitherBuild, ScrivletCopiedAloneOpensEditsAndSavesAFile) {
   terminal.Keys({"M-f", "s", "M-f", "x"});
   EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
   EXPECT_EQ(files.Read("texts/notes.txt"), "one\r\ntwo and a half\r\nthree\r\n");
+}
+
+TEST_P(EitherBuild, ScrivletTakesABareNameForAFileInTheCurrentFolderAlone) {
+  const TemporaryDrive files;
+  files.Write("program/notes.txt", "beside the program");
+  files.Write("bin/notes.txt", "along the path");
+  files.Write("texts/.keep", "");
+  std::filesystem::copy_file(Executable("scrivlet"), files.Path("program/editor"));
+
+  Tmux terminal(
+      {files.Path("program/editor"), "notes.txt"},
+      {.environment = {"PATH=" + files.Path("bin").string()}, .directory = files.Path("texts")});
+  ASSERT_TRUE(terminal.Shows("Cannot open file notes.txt"));
+  terminal.Keys({"Enter"});
+  terminal.Type("mine");
+  terminal.Keys({"M-f", "s"});
+  ASSERT_TRUE(terminal.Shows("Save File Name As:"));
+  terminal.Type("notes.txt\r");
+  ASSERT_TRUE(terminal.Shows("Scrivlet - notes.txt"));
+  terminal.Keys({"M-f", "x"});
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
+  EXPECT_EQ(files.Read("texts/notes.txt"), "mine");
+  EXPECT_EQ(files.Read("program/notes.txt"), "beside the program");
+  EXPECT_EQ(files.Read("bin/notes.txt"), "along the path");
+}
+
+// A name with a backslash in it would read as two in DOS form, and lead to another file.
+TEST_P(EitherBuild, ScrivletRefusesAFolderThatDosCannotName) {
+  const TemporaryDrive files;
+  files.Write("a\\b/f.txt", "in a\\b");
+  files.Write("a/b/f.txt", "in a/b");
+  files.Write("p/q/editor", "another program");
+  std::filesystem::create_directories(files.Path("p\\q"));
+  std::filesystem::copy_file(Executable("scrivlet"), files.Path("p\\q/editor"));
+
+  const struct {
+    Command command;
+    std::string folder, refusal;
+  } starts[] = {
+      {{Executable("scrivlet"), "f.txt"}, "a\\b", "cannot work in " + files.Path("a\\b").string()},
+      {{files.Path("p\\q/editor"), "f.txt"},
+       "a/b",
+       "cannot run from " + files.Path("p\\q/editor").string()},
+  };
+  for (const auto& [command, folder, refusal] : starts) {
+    Tmux terminal(command, {.cols = 200, .directory = files.Path(folder)});
+    EXPECT_EQ(terminal.WaitForExit(), 2) << refusal;
+    EXPECT_TRUE(terminal.Shows(refusal + ": a DOS path cannot name"));
+  }
+  EXPECT_EQ(files.Read("a\\b/f.txt"), "in a\\b");
+  EXPECT_EQ(files.Read("a/b/f.txt"), "in a/b");
+}
+
+TEST_P(EitherBuild, ScrivletRefusesAFolderThatIsGone) {
+  const TemporaryDrive files;
+  files.Write("gone/.keep", "");
+  std::filesystem::remove(files.Path("gone/.keep"));
+  Tmux terminal({"sh", "-c", R"(rmdir "$PWD" && exec "$0" notes.txt)", Executable("scrivlet")},
+                {.directory = files.Path("gone")});
+  EXPECT_EQ(terminal.WaitForExit(), 2);
+  EXPECT_TRUE(terminal.Shows("the current folder has been removed"));
+  EXPECT_FALSE(files.Holds("gone"));
+}
+
+TEST_P(EitherBuild, ScrivletLeavesAFolderOfMoreFilesThanItsListHoldsByTheList) {
+  constexpr int kMostItems = 32767;
+  const TemporaryDrive files;
+  files.Write("outside.txt", "outside");
+  files.Write("many/.keep", "");
+  for (int number = 0; number < kMostItems; ++number) {
+    const std::string name = "many/" + std::to_string(100000 + number) + ".TXT";
+    close(open(files.Path(name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+  }
+
+  // The last files have given way in the list, and still open by name.
+  Tmux terminal({Executable("scrivlet")}, {.directory = files.Path("many")});
+  ASSERT_TRUE(terminal.Shows("(untitled)"));
+  terminal.Keys({"M-f", "o"});
+  ASSERT_TRUE(terminal.Shows("100000.TXT"));
+  terminal.Keys({"M-n"});
+  terminal.Type("132766\r");
+  ASSERT_TRUE(terminal.Shows("Scrivlet - 132766.TXT"));
+
+  terminal.Keys({"M-f", "o"});
+  ASSERT_TRUE(terminal.Shows("100000.TXT"));
+  terminal.Keys({"M-f"});
+  terminal.Keys({"End"});
+  ASSERT_TRUE(terminal.Shows("[-C-]"));
+  terminal.Keys({"Up"});
+  ASSERT_TRUE(terminal.Shows("..\\*.TXT"));
+  terminal.Keys({"Enter"});
+  ASSERT_TRUE(terminal.Shows("outside.txt"));
+  terminal.Keys({"M-n"});
+  terminal.Type("outside.txt\r");
+  EXPECT_TRUE(terminal.Shows("Scrivlet - outside.txt"));
+  terminal.Keys({"M-f", "x"});
+  EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
 }
 
 TEST_P(EitherBuild, ScrivletAsksForANameBeforeItLeavesByMouse) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <orvex/dialogs.h>
 #include <orvex/dos.h>
@@ -14,12 +15,14 @@
 #include "platform/pc/dos_files.h"
 #include "winsys/controls/above.h"
 #include "winsys/controls/list_box.h"
+#include "winsys/controls/list_items.h"
 #include "winsys/screen/ascii.h"
 
 namespace orvex {
 namespace {
 
 constexpr std::string_view kEveryName = "*.*";
+constexpr std::string_view kParentEntry = "[..]";
 constexpr WPARAM kAtTheEnd = 0xFFFF;
 constexpr BYTE kFileAttributes = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM;
 
@@ -33,29 +36,48 @@ bool StartsWithDrive(std::string_view path) {
 // Where the last component of a path begins.
 std::size_t NameStart(std::string_view path) { return path.find_last_of("\\/:") + 1; }
 
-void AddFiles(WINDOW& list, std::string_view spec, WORD attributes) {
+using Entries = std::vector<std::string>;
+
+Entries FileEntries(std::string_view spec, WORD attributes) {
   const bool exclusive = attributes & DDL_EXCLUSIVE;
   const BYTE mask = exclusive ? LOBYTE(attributes) : attributes & kFileAttributes;
-  for (const pc::FoundFile& file : pc::Find(spec, mask)) {
-    if (exclusive && file.attributes != mask) continue;
-    SendMessage(list.hwnd, LB_ADDSTRING, kAtTheEnd, ToLParam(file.name.c_str()));
+  Entries entries;
+  for (pc::FoundFile& file : pc::Find(spec, mask)) {
+    if (!exclusive || file.attributes == mask) entries.push_back(std::move(file.name));
   }
+  return entries;
 }
 
-void AddDirectories(WINDOW& list, std::string_view spec) {
+Entries DirectoryEntries(std::string_view spec) {
   const std::string everything = std::string(spec.substr(0, NameStart(spec))).append(kEveryName);
+  Entries entries;
   for (const pc::FoundFile& file : pc::Find(everything, pc::kDirectory)) {
-    if (!(file.attributes & pc::kDirectory) || file.name == ".") continue;
-    const std::string entry = '[' + file.name + ']';
-    SendMessage(list.hwnd, LB_ADDSTRING, kAtTheEnd, ToLParam(entry.c_str()));
+    if (file.attributes & pc::kDirectory && file.name != ".")
+      entries.push_back('[' + file.name + ']');
   }
+  return entries;
 }
 
-void AddDrives(WINDOW& list) {
+Entries DriveEntries() {
+  Entries entries;
   char letter = 'A';
   for (DWORD drives = GetDriveMask(); drives != 0; drives >>= 1, ++letter) {
-    const char entry[] = {'[', '-', letter, '-', ']', '\0'};
-    if (drives & 1) SendMessage(list.hwnd, LB_INSERTSTRING, kAtTheEnd, ToLParam(entry));
+    if (drives & 1) entries.push_back({'[', '-', letter, '-', ']'});
+  }
+  return entries;
+}
+
+// Drops entries from the back until no more than `room` are left, but never the one to keep.
+void Trim(Entries& entries, std::ptrdiff_t room, std::string_view kept = {}) {
+  for (std::size_t index = entries.size(); std::ssize(entries) > room && index-- > 0;) {
+    if (entries[index] != kept) entries.erase(entries.begin() + index);
+  }
+}
+
+// Stops at the first entry that the list has no room for.
+void Add(const WINDOW& list, const Entries& entries, WORD message) {
+  for (const std::string& entry : entries) {
+    if (SendMessage(list.hwnd, message, kAtTheEnd, ToLParam(entry.c_str())) == LB_ERRSPACE) return;
   }
 }
 
@@ -106,12 +128,23 @@ std::optional<std::string> PlaceOf(std::string_view entry) {
 
 }  // namespace
 
+// However many files a directory holds, the way out of it stays in the list: the files give way to
+// the other directories, and those to the parent directory and the drives.
 void ListBoxDir(WINDOW& list, const char* spec, WORD attributes) {
   const bool redraws = !list.Has(LBS_NOREDRAW);
   if (redraws) ListBoxSetRedraw(list.hwnd, FALSE);
-  AddFiles(list, TextOrEmpty(spec), attributes);
-  if (attributes & DDL_DIRECTORY) AddDirectories(list, TextOrEmpty(spec));
-  if (attributes & DDL_DRIVES) AddDrives(list);
+  Entries files = FileEntries(TextOrEmpty(spec), attributes);
+  Entries directories =
+      attributes & DDL_DIRECTORY ? DirectoryEntries(TextOrEmpty(spec)) : Entries{};
+  const Entries drives = attributes & DDL_DRIVES ? DriveEntries() : Entries{};
+
+  const std::ptrdiff_t room = ListItems::kMaxCount - SendMessage(list.hwnd, LB_GETCOUNT, 0, 0);
+  Trim(directories, room - std::ssize(drives), kParentEntry);
+  Trim(files, room - std::ssize(drives) - std::ssize(directories));
+  Add(list, files, LB_ADDSTRING);
+  Add(list, directories, LB_ADDSTRING);
+  Add(list, drives, LB_INSERTSTRING);
+
   ListBoxClearSel(list);
   if (redraws) ListBoxSetRedraw(list.hwnd, TRUE);
 }

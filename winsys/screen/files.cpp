@@ -54,15 +54,14 @@ Outcome Act(std::string_view path, WORD flags) {
   return Checked(pc::Open(path, pc::Access::kRead));
 }
 
-// Whoever starts a file afresh means the one named: a search would empty some namesake along PATH.
-bool StartsAfresh(WORD flags) {
-  return (flags & (OF_CREATE | OF_READWRITE | OF_EXIST | OF_PARSE | OF_DELETE)) == OF_CREATE;
-}
+// The search is for reading. Whoever writes, creates or deletes means the file named, and a search
+// would empty or remove some namesake along PATH instead.
+bool MayChange(WORD flags) { return flags & (OF_WRITE | OF_READWRITE | OF_CREATE | OF_DELETE); }
 
 }  // namespace
 
 int OpenFile(const char* name, OFSTRUCT* of, WORD flags) {
-  const bool found = !StartsAfresh(flags) && SearchPathEnv(name, of->szPathName, "PATH");
+  const bool found = !MayChange(flags) && SearchPathEnv(name, of->szPathName, "PATH");
   const std::string path(found ? of->szPathName : TextOrEmpty(name));
   const std::optional<std::string> fullPath = pc::FullPath(path);
   const Outcome outcome = fullPath ? Act(path, flags) : Checked(-1);

@@ -23,8 +23,9 @@ constexpr WORD kLabel = 2;
 class DirectoryListing : public testing::Test {
  protected:
   DirectoryListing() {
+    // No path could name those with a backslash, so they are never listed.
     for (const char* name : {"top.txt", "docs/Beta.TXT", "docs/alpha.txt", "docs/notes.md",
-                             "docs/.secret.txt", "docs/-x/inner"}) {
+                             "docs/.secret.txt", "docs/-x/inner", "docs/a\\b.txt", "docs/c\\d/e"}) {
       drive.Write(name, "");
     }
     CreateWindow("LISTBOX", "", WS_CHILD | WS_BORDER, 0, 1, 20, 9, dialog, kList, 0, nullptr);
@@ -46,9 +47,11 @@ class DirectoryListing : public testing::Test {
     return path.c_str();
   }
 
-  Names Entries() const {
-    Names names(SendDlgItemMessage(dialog, kList, LB_GETCOUNT, 0, 0));
-    for (WPARAM index = 0; std::string & name : names) {
+  // The last `count` of them, or all.
+  Names Entries(std::optional<int> count = std::nullopt) const {
+    const int all = SendDlgItemMessage(dialog, kList, LB_GETCOUNT, 0, 0);
+    Names names(std::min(all, count.value_or(all)));
+    for (WPARAM index = all - names.size(); std::string & name : names) {
       name.resize(SendDlgItemMessage(dialog, kList, LB_GETTEXTLEN, index, 0));
       SendDlgItemMessage(dialog, kList, LB_GETTEXT, index++, ToLParam(name.data()));
     }
@@ -136,6 +139,32 @@ TEST_F(DirectoryListing, LongNamesAreListedWhole) {
   drive.Write(name, "");
   List("*.log");
   EXPECT_EQ(Entries(), Names{name});
+}
+
+// A list holds 32767 entries. Those that it held before leave the room for the rest, and while
+// there is less room than entries, the listing fills it.
+TEST_F(DirectoryListing, TheWayOutStaysWhenTheListHasNoRoomForEveryEntry) {
+  constexpr int kMostItems = 32767;
+  const std::pair<int, Names> cases[] = {
+      {2, {"[..]", "[-A-]"}},
+      {3, {"[..]", "[-A-]", "[-C-]"}},
+      {5, {"alpha.txt", "[-x]", "[..]", "[-A-]", "[-C-]"}},
+      {7, {"alpha.txt", "Beta.TXT", "[-x]", "[..]", "[-A-]", "[-C-]"}},
+  };
+  ListBoxSetRedraw(GetDlgItem(dialog, kList), FALSE);
+  for (int item = 0; item < kMostItems; ++item) {
+    SendDlgItemMessage(dialog, kList, LB_ADDSTRING, 0, ToLParam("before"));
+  }
+  for (const auto& [room, tail] : cases) {
+    for (int count = kMostItems; count > kMostItems - room; --count) {
+      SendDlgItemMessage(dialog, kList, LB_DELETESTRING, count - 1, 0);
+    }
+    SendDlgItemMessage(dialog, kList, LB_DIR, DDL_DIRECTORY | DDL_DRIVES, ToLParam("docs\\*.txt"));
+    Names entries = Entries(tail.size() + 1);
+    EXPECT_EQ(entries.front(), "before") << room;
+    entries.erase(entries.begin());
+    EXPECT_EQ(entries, tail) << room;
+  }
 }
 
 TEST_F(DirectoryListing, AnEntryBecomesAPieceOfAPath) {

@@ -30,9 +30,11 @@ class Files : public testing::Test {
   pc::Settings Machine() const {
     drive.Write("Work/Notes.txt", "old");
     drive.Write("bin/tool", "tool");
+    drive.Write("program/beside", "beside");
     pc::Settings settings = drive.Settings();
     settings.currentDirectory = drive.Path("Work");
     settings.searchPath = drive.Path("bin");
+    settings.programPath = drive.Path("program/editor");
     settings.drives.push_back({.letter = 'A', .ready = false});
     return settings;
   }
@@ -76,6 +78,34 @@ TEST_F(Files, OpenFileSearchesPathButNeverEmptiesANamesake) {
   EXPECT_FALSE(drive.Holds("Work/Notes.txt"));
 }
 
+TEST_F(Files, OnlyReadingAndLookingFindANamesakeBesideTheProgramOrAlongPath) {
+  enum Place { kNone, kNamesake, kNamed };
+  const struct {
+    WORD flags;
+    int result;
+    Place taken;  // the file that the path in `of` names
+  } cases[] = {
+      {OF_READ, 5, kNamesake},           {OF_EXIST, 1, kNamesake},  // 5 is the first handle
+      {OF_PARSE, 0, kNamesake},          {OF_WRITE, -1, kNone},
+      {OF_READWRITE, -1, kNone},         {OF_DELETE, -1, kNone},
+      {OF_WRITE | OF_EXIST, -1, kNone},  {OF_WRITE | OF_PARSE, 0, kNamed},
+      {OF_CREATE | OF_EXIST, 1, kNamed},
+  };
+  for (const auto& [flags, result, taken] : cases) {
+    for (const auto& [name, directory] : {std::pair("tool", "bin"), {"beside", "program"}}) {
+      const int handle = OpenFile(name, &of, flags);
+      EXPECT_EQ(handle, result) << flags << ' ' << name;
+      if (taken == kNone) continue;
+      const std::string path = std::string("C:\\") + (taken == kNamed ? "Work" : directory);
+      EXPECT_EQ(of.szPathName, path + '\\' + name) << flags;
+      if (flags == OF_READ) _lclose(handle);
+    }
+  }
+  EXPECT_EQ(drive.Read("bin/tool"), "tool");
+  EXPECT_EQ(drive.Read("program/beside"), "beside");
+  EXPECT_EQ(drive.Read("Work/tool"), "");
+}
+
 TEST_F(Files, OnlyRegularFilesOpen) {
   ASSERT_EQ(mkfifo(drive.Path("Work/pipe").c_str(), 0600), 0);
   for (const char* name : {"pipe", "..", ""}) {
@@ -104,7 +134,7 @@ TEST_F(Files, ASearchMatchesAsDosDoes) {
   EXPECT_EQ(names("*.txt", 0), "ab.TXT Notes.txt ");
   EXPECT_EQ(names("???.*", 0), "a.tar.gz ab.TXT b ");
   EXPECT_EQ(names("*.rc", pc::kHiddenFile), ".rc ");
-  EXPECT_EQ(names(R"(\*.*)", pc::kDirectory), "bin Work ");
+  EXPECT_EQ(names(R"(\*.*)", pc::kDirectory), "bin program Work ");
 }
 
 TEST_F(Files, ASaveKeepsPermissionsAndLinks) {
@@ -181,6 +211,23 @@ TEST(OpenFilePrompt, CancelLeavesNoFile) {
   screen.Type({kKeyEscape});
   EXPECT_EQ(handle, -1);
   EXPECT_FALSE(drive.Holds("new"));
+}
+
+TEST(HostNames, ThoseThatDosCannotWriteAreNeverReadAsTwo) {
+  const TemporaryDrive drive;
+  for (const char* name : {"x\\y/tool", "x/y/tool", "p\\q/program", "p/q/program", "a\\b.txt"}) {
+    drive.Write(name, "");
+  }
+  pc::Settings settings = drive.Settings();
+  settings.searchPath = drive.Path("x\\y").string() + ":x\\y";
+  settings.programPath = drive.Path("p\\q/program");
+  const BareScreen screen(settings);
+
+  OFSTRUCT of;
+  EXPECT_EQ(OpenFile("tool", &of, OF_EXIST), -1);
+  EXPECT_EQ(pc::Environment("PATH"), std::nullopt);
+  EXPECT_EQ(pc::ProgramPath(), std::nullopt);
+  EXPECT_TRUE(pc::Find("*.txt", 0).empty());
 }
 
 TEST(ProgramFile, OpensHoweverDeepItIsInstalled) {

@@ -30,8 +30,9 @@ inline constexpr WORD OF_EXIST = 0x4000;
 inline constexpr WORD OF_REOPEN = 0x8000;  // has no effect
 
 // Looks for the file as SearchPathEnv does along PATH, and leaves its full path in `of`. Answers a
-// handle, 1 for OF_EXIST, 0 for OF_DELETE and OF_PARSE, or -1 with the reason in `of`. A file that
-// OF_CREATE is to start afresh is not searched for.
+// handle, 1 for OF_EXIST, 0 for OF_DELETE and OF_PARSE, or -1 with the reason in `of`. Only a call
+// that reads or looks searches: with OF_WRITE, OF_READWRITE, OF_CREATE or OF_DELETE it is the file
+// under the name as given, never a namesake beside the program or along PATH.
 int OpenFile(const char* name, OFSTRUCT* of, WORD flags);
 
 // These answer the bytes moved, the new position and 0; or -1.

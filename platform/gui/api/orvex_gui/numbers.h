@@ -139,6 +139,7 @@ inline constexpr WORD MB_ICONEXCLAMATION = 0x0030;
 inline constexpr WORD DDL_DIRECTORY = 0x0010;
 inline constexpr WORD DDL_DRIVES = 0x4000;
 
+inline constexpr WORD OF_DELETE = 0x0200;
 inline constexpr WORD OF_CREATE = 0x1000;
 inline constexpr WORD OF_EXIST = 0x4000;
 inline constexpr WORD OF_REOPEN = 0x8000;
