@@ -3,6 +3,7 @@
 #include <orvex/paint.h>
 #include <orvex/windows.h>
 
+#include "winsys/window/capture.h"
 #include "winsys/window/tree.h"
 
 namespace orvex {
@@ -51,7 +52,14 @@ void WinActivateTopLevel(HWND hwnd) {
   SendMessage(ActiveWindow, WM_NCACTIVATE, TRUE, 0);
 }
 
-void SetCapture(HWND hwnd) { CaptureWindow = hwnd; }
-void ReleaseCapture() { CaptureWindow = 0; }
+void SetCapture(HWND hwnd) {
+  CaptureWindow = hwnd;
+  PressCaptureRelease = PressBeingDelivered;
+}
+
+void ReleaseCapture() {
+  CaptureWindow = 0;
+  PressCaptureRelease = 0;
+}
 
 }  // namespace orvex

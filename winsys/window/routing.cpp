@@ -1,9 +1,13 @@
 #include "winsys/window/routing.h"
 
+#include <utility>
+
 #include <orvex/dialogs.h>
 #include <orvex/message_queue.h>
+#include <orvex/mouse.h>
 #include <orvex/windows.h>
 
+#include "winsys/window/capture.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/visibility.h"
@@ -55,7 +59,16 @@ HWND WinFromMousePoint(POINT point) {
   return DesktopWindow;
 }
 
+void EndPressCapture(MSG& msg) {
+  const bool release =
+      msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP || msg.message == WM_MBUTTONUP;
+  if (!release || (msg.wParam & (MK_LBUTTON | MK_RBUTTON)) != 0) return;
+  const WORD pressReleased = std::exchange(PressCaptureRelease, 0);
+  if (pressReleased != 0 && IsWindow(CaptureWindow)) msg.message = pressReleased;
+}
+
 void RouteMessage(MSG& msg) {
+  EndPressCapture(msg);
   if (IsKeyMessage(msg.message) || msg.message == WM_HELP) {
     ApplyKeyForms(msg);
     msg.hwnd = KeyTarget();
