@@ -166,38 +166,50 @@ TEST_F(ListBox, ItHoldsNoMoreItemsThanAnIndexCanName) {
   EXPECT_EQ(Send(list, LB_GETCOUNT), 32767);
 }
 
-// Each allocation of an insertion may have the owner give memory back: by destroying the list,
-// after which it keeps nothing, or by deleting items, among which the new one is then sorted.
-TEST_F(ListBox, AnInsertionSurvivesWhatTheOwnerDoesForMemory) {
-  const auto insertWhileShort = [this](HWND list, int nth, std::function<void()> giveBack) {
-    recorder.handler = [giveBack](const Message& got) -> std::optional<LRESULT> {
-      if (got.message != WM_COMPACTING) return std::nullopt;
+// Each allocation may have the owner give memory back: by destroying the list, after which it keeps
+// nothing and reports the failure, or by deleting items, among which a new one is then sorted.
+TEST_F(ListBox, WhatTheOwnerDoesForMemoryLeavesTheListSound) {
+  const auto whileShort = [this](int nth, const std::function<LRESULT()>& call,
+                                 std::function<void()> giveBack) {
+    recorder.handler = [giveBack = std::move(giveBack)](const Message& got) {
+      if (got.message != WM_COMPACTING) return std::optional<LRESULT>();
       giveBack();
-      return 1;
+      return std::optional<LRESULT>(1);
     };
     pc::FailAllocation(nth);
-    const LRESULT reply = Send(list, LB_ADDSTRING, 0, "b");
+    const LRESULT reply = call();
     const bool asked = pc::RefusedAllocations() > 0;
     pc::StopFailingAllocations();
     recorder.handler = nullptr;
     return asked ? std::optional(reply) : std::nullopt;
   };
 
-  for (const DWORD style : {LBS_SORT, LBS_OWNERDRAW | LBS_SORT}) {
+  const std::array stops{4, 8};
+  const struct {
+    DWORD style;
+    WORD message;
+    LPARAM lParam;
+    LRESULT reply;
+  } cases[] = {{LBS_SORT, LB_ADDSTRING, ToLParam("b"), LB_ERRSPACE},
+               {LBS_OWNERDRAW | LBS_SORT, LB_ADDSTRING, 7, LB_ERRSPACE},
+               {LBS_USETABSTOPS, LB_SETTABSTOPS, ToLParam(stops.data()), 0}};
+  for (const auto& [style, message, lParam, reply] : cases) {
     for (int nth = 1;; ++nth) {
       const HWND list = AddList(style | LBS_NOREDRAW);
-      const auto reply = insertWhileShort(list, nth, [list] { DestroyWindow(list); });
-      if (!reply) break;
-      EXPECT_EQ(*reply, LB_ERRSPACE) << "allocation " << nth << " of style " << style;
+      const auto call = [&] { return Send(list, message, stops.size(), lParam); };
+      const auto got = whileShort(nth, call, [list] { DestroyWindow(list); });
+      if (!got) break;
+      EXPECT_EQ(*got, reply) << "allocation " << nth << " for message " << message;
     }
   }
 
   const Texts letters{"a", "c", "d", "e", "f", "g", "h", "i"};
   for (int nth = 1;; ++nth) {
     const HWND list = AddList(LBS_SORT | LBS_NOREDRAW, letters);
-    const auto reply = insertWhileShort(list, nth, [list] { Send(list, LB_DELETESTRING, 0); });
-    if (!reply) break;
-    EXPECT_EQ(*reply, 0) << "allocation " << nth;
+    const auto add = [list] { return Send(list, LB_ADDSTRING, 0, "b"); };
+    const auto got = whileShort(nth, add, [list] { Send(list, LB_DELETESTRING, 0); });
+    if (!got) break;
+    EXPECT_EQ(*got, 0) << "allocation " << nth;
     EXPECT_EQ(Items(list), (Texts{"b", "c", "d", "e", "f", "g", "h", "i"}));
     DestroyWindow(list);
   }
