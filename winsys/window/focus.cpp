@@ -54,7 +54,7 @@ void WinActivateTopLevel(HWND hwnd) {
 
 void SetCapture(HWND hwnd) {
   CaptureWindow = hwnd;
-  PressCaptureRelease = PressBeingDelivered;
+  PressCaptureRelease = hwnd != 0 ? PressBeingDelivered : 0;
 }
 
 void ReleaseCapture() {

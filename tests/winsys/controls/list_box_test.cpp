@@ -193,13 +193,13 @@ TEST_F(ListBox, WhatTheOwnerDoesForMemoryLeavesTheListSound) {
   } cases[] = {{LBS_SORT, LB_ADDSTRING, ToLParam("b"), LB_ERRSPACE},
                {LBS_OWNERDRAW | LBS_SORT, LB_ADDSTRING, 7, LB_ERRSPACE},
                {LBS_USETABSTOPS, LB_SETTABSTOPS, ToLParam(stops.data()), 0}};
-  for (const auto& [style, message, lParam, reply] : cases) {
+  for (const auto& test : cases) {
     for (int nth = 1;; ++nth) {
-      const HWND list = AddList(style | LBS_NOREDRAW);
-      const auto call = [&] { return Send(list, message, stops.size(), lParam); };
-      const auto got = whileShort(nth, call, [list] { DestroyWindow(list); });
-      if (!got) break;
-      EXPECT_EQ(*got, reply) << "allocation " << nth << " for message " << message;
+      const HWND list = AddList(test.style | LBS_NOREDRAW);
+      const auto call = [&] { return Send(list, test.message, stops.size(), test.lParam); };
+      const auto reply = whileShort(nth, call, [list] { DestroyWindow(list); });
+      if (!reply) break;
+      EXPECT_EQ(*reply, test.reply) << "allocation " << nth << " for message " << test.message;
     }
   }
 
