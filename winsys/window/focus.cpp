@@ -1,5 +1,8 @@
 // The focus, the active window and the mouse capture.
+#include <utility>
+
 #include <orvex/message_queue.h>
+#include <orvex/mouse.h>
 #include <orvex/paint.h>
 #include <orvex/windows.h>
 
@@ -60,6 +63,14 @@ void SetCapture(HWND hwnd) {
 void ReleaseCapture() {
   CaptureWindow = 0;
   PressCaptureRelease = 0;
+}
+
+void EndPressCapture(MSG& msg) {
+  const bool release =
+      msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP || msg.message == WM_MBUTTONUP;
+  if (!release || (msg.wParam & (MK_LBUTTON | MK_RBUTTON)) != 0) return;
+  const WORD pressReleased = std::exchange(PressCaptureRelease, 0);
+  if (pressReleased != 0 && IsWindow(CaptureWindow)) msg.message = pressReleased;
 }
 
 }  // namespace orvex

@@ -1,10 +1,7 @@
 #include "winsys/window/routing.h"
 
-#include <utility>
-
 #include <orvex/dialogs.h>
 #include <orvex/message_queue.h>
-#include <orvex/mouse.h>
 #include <orvex/windows.h>
 
 #include "winsys/window/capture.h"
@@ -57,14 +54,6 @@ HWND WinFromMousePoint(POINT point) {
     if (TakesMouse(*window, point)) return window.handle();
   }
   return DesktopWindow;
-}
-
-void EndPressCapture(MSG& msg) {
-  const bool release =
-      msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP || msg.message == WM_MBUTTONUP;
-  if (!release || (msg.wParam & (MK_LBUTTON | MK_RBUTTON)) != 0) return;
-  const WORD pressReleased = std::exchange(PressCaptureRelease, 0);
-  if (pressReleased != 0 && IsWindow(CaptureWindow)) msg.message = pressReleased;
 }
 
 void RouteMessage(MSG& msg) {
