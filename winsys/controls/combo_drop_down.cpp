@@ -55,7 +55,12 @@ void ComboDropList(const Combo& combo) {
   SetListStyle(list, WS_CLIPSIBLINGS, false);
   ShowWindow(list.hwnd, SW_SHOWNORMAL);
   SetFocus(list.hwnd);
-  if (combo.IsDropped()) StartTracking(list);
+  if (combo.IsDropped()) {
+    StartTracking(list);
+  } else {
+    // The owner destroyed the list while it gave memory back on the way.
+    SetRows(box, fieldRow, fieldRow);
+  }
 }
 
 void ComboCloseList(const Combo& combo) {

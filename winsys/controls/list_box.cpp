@@ -119,24 +119,27 @@ int SetTop(LISTBOXDATA& list, int index) {
   return index;
 }
 
+// The columns move, so the list shows them even while it is not to be redrawn.
 int SetColumnWidth(LISTBOXDATA& list, int width) {
   if (!list.IsMultiColumn() || width < 1) return LB_ERR;
   list.columnWidth = width;
-  ListBoxPaint(list);
+  ListBoxPaintEvenUnredrawn(list);
   return 1;
 }
 
-// One position is the distance between all stops. Of several, a 0 is the end.
+// One position is the distance between all stops, which cannot be 0. Of several, a 0 is the end,
+// and may come first.
 int SetTabStops(LISTBOXDATA& list, std::span<const int> positions) {
   if (!list.window.Has(LBS_USETABSTOPS)) return LB_ERR;
   list.tabStops = {};
-  if (positions.empty() || positions[0] <= 0) return 0;
-
   const bool evenly = positions.size() == 1;
+  if (positions.empty() || (evenly && positions[0] <= 0)) return 0;
+
   const int count = evenly ? (list.Width() - 1) / positions[0] + 1
                            : std::find(positions.begin(), positions.end(), 0) - positions.begin();
   auto stops = Buffer<WORD>::OfSize(count);
-  if (!stops) return 0;
+  // A list that was destroyed while memory was asked for keeps nothing.
+  if (!stops || !list.window.hwnd) return 0;
   for (int i = 0; i < count; ++i) stops[i] = evenly ? (i + 1) * positions[0] : positions[i];
   list.tabStops = std::move(stops);
   return 1;

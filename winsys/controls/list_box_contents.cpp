@@ -1,4 +1,5 @@
 // Adding, removing, finding and selecting the items of a list box.
+#include <algorithm>
 #include <utility>
 
 #include "winsys/controls/control.h"
@@ -56,19 +57,23 @@ void ListBoxNotifyDeleteItem(const LISTBOXDATA& list, int index) {
 
 }  // namespace
 
+// Each allocation may have the owner change the list, or destroy it, while it gives memory back; so
+// the place is found once there is room, and a list that was destroyed keeps nothing, since it
+// would never release the value.
 int ListBoxInsertString(LISTBOXDATA& list, LPARAM source, int index, WORD message) {
   int place = LB_ERRSPACE;
-  if (Owned<LBITEM> item = MakeItem(list, source)) {
+  Owned<LBITEM> item = MakeItem(list, source);
+  if (item && list.window.hwnd && list.items.MakeRoom()) {
     const bool sorts = message == LB_ADDSTRING && list.window.Has(LBS_SORT);
     if (sorts && !list.items.At(index)) index = SortedPlace(list, *item);
-    // A list that was destroyed meanwhile would never release the value.
     if (list.window.hwnd) place = list.items.Insert(index, std::move(item));
   }
   if (place == LB_ERRSPACE) {
     ListBoxNotify(list, LBN_ERRSPACE);
-  } else {
-    ListBoxPaint(list);
+    return place;
   }
+  if (list.current >= place) ++list.current;  // the same item stays current
+  ListBoxPaint(list);
   return place;
 }
 
@@ -80,6 +85,9 @@ bool ListBoxDeleteString(LISTBOXDATA& list, int index) {
 
   list.items.Remove(index);
   if (list.current > index || list.current == list.Count()) --list.current;
+  // The view shows items while there are any.
+  list.top = list.LimitedTop(list.top);
+  list.firstColumn = std::min(list.firstColumn, list.LastColumn());
   ListBoxPaint(list);
   return true;
 }

@@ -49,6 +49,9 @@ struct LISTBOXDATA : ControlState {
     return std::max(std::min(wanted, Count() - Rows()), 0);
   }
 
+  // The column of the last item, of several.
+  [[nodiscard]] int LastColumn() const { return std::max(Count() - 1, 0) / Rows(); }
+
   // The CtlType of its requests to its owner.
   [[nodiscard]] WORD OwnerDrawType() const {
     return window.classId == kClassListBox ? ODT_LISTBOX : kOwnerDrawnDerivedList;
@@ -61,10 +64,12 @@ void ListBoxNotify(const LISTBOXDATA& list, WORD code);
 // The contents. A `source` or a `prefix` is a text, or the value itself for a list without strings.
 
 // Before the item at `index`. When there is none: in sorted order for LB_ADDSTRING in a list with
-// LBS_SORT, and otherwise last. Answers the new item's index, or LB_ERRSPACE.
+// LBS_SORT, and otherwise last. Answers the new item's index, or LB_ERRSPACE with nothing kept. The
+// current item stays the same item.
 int ListBoxInsertString(LISTBOXDATA& list, LPARAM source, int index, WORD message);
 
-// False when there is no such item.
+// False when there is no such item. The current item stays the same item, or the next one takes its
+// place (the one before at the end), and the view still shows items while there are any.
 bool ListBoxDeleteString(LISTBOXDATA& list, int index);
 
 // Drops all items, and leaves the current item and the view to the caller.
@@ -91,6 +96,9 @@ int ListBoxGetSelItems(const LISTBOXDATA& list, int maximum, int* indexes);
 // The display. Nothing is painted while the list is hidden or has LBS_NOREDRAW.
 
 void ListBoxPaint(LISTBOXDATA& list);
+
+// The same while the list has LBS_NOREDRAW, for a change that must show at once.
+void ListBoxPaintEvenUnredrawn(LISTBOXDATA& list);
 
 // Brings the current item into view, and repaints no more than has changed since the caller saw
 // that current item and that top.

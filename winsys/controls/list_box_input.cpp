@@ -63,8 +63,7 @@ bool ActOnKey(LISTBOXDATA& list, WORD key) {
 }
 
 void ScrollColumns(LISTBOXDATA& list, int firstColumn) {
-  const int lastColumn = std::max(list.Count() - 1, 0) / list.Rows();
-  list.firstColumn = std::clamp(firstColumn, 0, lastColumn);
+  list.firstColumn = std::clamp(firstColumn, 0, list.LastColumn());
   ListBoxPaint(list);
 }
 

@@ -164,7 +164,11 @@ int ListBoxRedraw(HWND hwnd, BOOL redraw) {
 }
 
 void ListBoxPaint(LISTBOXDATA& list) {
-  if (!CanPaint(list)) return;
+  if (!list.window.Has(LBS_NOREDRAW)) ListBoxPaintEvenUnredrawn(list);
+}
+
+void ListBoxPaintEvenUnredrawn(LISTBOXDATA& list) {
+  if (!IsVisible(list.window)) return;
   PaintPage(list);
   ListBoxSyncScrollBars(list);
 }

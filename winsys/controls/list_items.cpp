@@ -1,13 +1,16 @@
 #include "winsys/controls/list_items.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <orvex/list_boxes.h>
 
 namespace orvex {
 
+bool ListItems::MakeRoom() { return count_ < kMaxCount && slots_.MakeRoomBeyond(count_); }
+
 int ListItems::Insert(int index, Owned<LBITEM> item) {
-  if (!slots_.MakeRoomBeyond(count_) || count_ == kMaxCount) return LB_ERRSPACE;
+  if (count_ == kMaxCount || std::cmp_greater_equal(count_, slots_.size())) return LB_ERRSPACE;
   if (!At(index)) index = count_;
   ++count_;
   std::shift_right(Used().begin() + index, Used().end(), 1);

@@ -35,8 +35,12 @@ class ListItems {
     return index >= 0 && index < count_ ? slots_[index] : nullptr;
   }
 
-  // Puts the item before the one at `index`, or last when there is no such item. Answers where it
-  // went, or LB_ERRSPACE.
+  // Room for one more item, which may broadcast WM_COMPACTING. False when memory runs out or the
+  // list holds all that it can.
+  [[nodiscard]] bool MakeRoom();
+
+  // Puts the item before the one at `index`, or last when there is no such item, without asking for
+  // memory. Answers where it went, or LB_ERRSPACE, keeping nothing, when there is no room for it.
   int Insert(int index, Owned<LBITEM> item);
 
   void Remove(int index);

@@ -6,6 +6,8 @@
 #include <orvex/sound.h>
 #include <orvex/windows.h>
 
+#include "winsys/screen/scoped_value.h"
+#include "winsys/window/capture.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/routing.h"
@@ -150,6 +152,7 @@ void DispatchMouse(MSG& msg) {
 }  // namespace
 
 int DispatchMessage(MSG* msg) {
+  const ScopedValue press(PressBeingDelivered, ReleaseOfPress(msg->message));
   if (IsKeyMessage(msg->message)) return DispatchKey(*msg);
   if (IsRoutedMouseMessage(msg->message)) {
     DispatchMouse(*msg);

@@ -1,8 +1,12 @@
 // The focus, the active window and the mouse capture.
+#include <utility>
+
 #include <orvex/message_queue.h>
+#include <orvex/mouse.h>
 #include <orvex/paint.h>
 #include <orvex/windows.h>
 
+#include "winsys/window/capture.h"
 #include "winsys/window/tree.h"
 
 namespace orvex {
@@ -51,7 +55,22 @@ void WinActivateTopLevel(HWND hwnd) {
   SendMessage(ActiveWindow, WM_NCACTIVATE, TRUE, 0);
 }
 
-void SetCapture(HWND hwnd) { CaptureWindow = hwnd; }
-void ReleaseCapture() { CaptureWindow = 0; }
+void SetCapture(HWND hwnd) {
+  CaptureWindow = hwnd;
+  PressCaptureRelease = hwnd != 0 ? PressBeingDelivered : 0;
+}
+
+void ReleaseCapture() {
+  CaptureWindow = 0;
+  PressCaptureRelease = 0;
+}
+
+void EndPressCapture(MSG& msg) {
+  const bool release =
+      msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP || msg.message == WM_MBUTTONUP;
+  if (!release || (msg.wParam & (MK_LBUTTON | MK_RBUTTON)) != 0) return;
+  const WORD pressReleased = std::exchange(PressCaptureRelease, 0);
+  if (pressReleased != 0 && IsWindow(CaptureWindow)) msg.message = pressReleased;
+}
 
 }  // namespace orvex

@@ -4,6 +4,7 @@
 #include <orvex/message_queue.h>
 #include <orvex/windows.h>
 
+#include "winsys/window/capture.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/visibility.h"
@@ -56,6 +57,7 @@ HWND WinFromMousePoint(POINT point) {
 }
 
 void RouteMessage(MSG& msg) {
+  EndPressCapture(msg);
   if (IsKeyMessage(msg.message) || msg.message == WM_HELP) {
     ApplyKeyForms(msg);
     msg.hwnd = KeyTarget();

@@ -1,3 +1,4 @@
+#include "platform/pc/far_heap.h"
 #include "tests/winsys/controls/control_host.h"
 
 namespace orvex::test {
@@ -6,6 +7,7 @@ namespace {
 constexpr POINT kArrow{13, 2};
 constexpr RECT kBelowField{1, 3, 78, 23};  // without the frame, which follows the focus
 const Words kChoiceCodes{CBN_DROPDOWN, LBN_DBLCLK};
+constexpr int kListWord = 2;  // the class word that holds the list's handle
 
 // A combo box on row 2, over a label and a button that its list covers when it drops.
 class ComboBox : public HostedControlTest {
@@ -243,7 +245,62 @@ TEST_P(ComboBox, ItsClassWordsCannotTurnItOnAnotherWindow) {
   EXPECT_EQ(Items(stranger), Texts{});
 }
 
-using ComboBoxInWindow = ControlTest;
+class ComboBoxInWindow : public ControlTest {
+ protected:
+  // Fails the nth allocation from now, at which the parent gives memory back in its way. Answers
+  // whether it was asked to.
+  bool WhileShort(int nth, const std::function<void()>& call, std::function<void()> giveBack) {
+    recorder.handler = [giveBack = std::move(giveBack)](const Message& got) {
+      if (got.message != WM_COMPACTING) return std::optional<LRESULT>();
+      giveBack();
+      return std::optional<LRESULT>(1);
+    };
+    pc::FailAllocation(nth);
+    call();
+    const bool asked = pc::RefusedAllocations() > 0;
+    pc::StopFailingAllocations();
+    recorder.handler = nullptr;
+    return asked;
+  }
+
+  static int WindowCount() {
+    int count = 0;
+    for (HWND hwnd = 1; hwnd < 64; ++hwnd) count += IsWindow(hwnd);
+    return count;
+  }
+};
+
+TEST_F(ComboBoxInWindow, OneThatItsParentDestroysForMemoryLeavesNoPartBehind) {
+  HWND combo = 0;
+  const auto create = [&] { combo = Add("COMBOBOX", RectOfSize(2, 2, 12, 7), CBS_DROPDOWN); };
+  const auto destroyChildren = [this] {
+    while (const HWND child = GetWindow(window, GW_CHILD)) DestroyWindow(child);
+  };
+  const int windowsBefore = WindowCount();
+  create();
+  const int windowsOfOne = WindowCount() - windowsBefore;
+  DestroyWindow(combo);
+
+  for (int nth = 1;; ++nth) {
+    if (!WhileShort(nth, create, destroyChildren)) break;
+    EXPECT_EQ(WindowCount(), windowsBefore + (IsWindow(combo) ? windowsOfOne : 0))
+        << "allocation " << nth;
+    DestroyWindow(combo);
+  }
+}
+
+TEST_F(ComboBoxInWindow, ADropThatLosesTheListForMemoryLeavesTheBoxAsItWas) {
+  for (int nth = 1;; ++nth) {
+    const HWND combo = Add("COMBOBOX", RectOfSize(2, 2, 12, 7), CBS_DROPDOWNLIST);
+    const HWND list = GetClassWord(combo, kListWord);
+    const auto drop = [combo] { SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0); };
+    if (!WhileShort(nth, drop, [list] { DestroyWindow(list); })) break;
+    if (!IsWindow(list)) {
+      EXPECT_EQ(screen.Picture(combo), "[         ]↓\n") << "allocation " << nth;
+    }
+    DestroyWindow(combo);
+  }
+}
 
 TEST_F(ComboBoxInWindow, ARequestForHelpClimbsFromTheFieldToTheParent) {
   SetFocus(Add("COMBOBOX", RectOfSize(2, 2, 12, 7), CBS_DROPDOWN));

@@ -1,8 +1,12 @@
 // List boxes as programs drive them.
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <random>
+#include <utility>
 
+#include "platform/pc/far_heap.h"
 #include "tests/winsys/controls/control_host.h"
 
 namespace orvex::test {
@@ -81,6 +85,34 @@ TEST_F(ListBox, DeletingKeepsTheCurrentItemOrTakesItsNeighbour) {
   }
 }
 
+TEST_F(ListBox, InsertingBeforeTheCurrentItemKeepsItCurrent) {
+  for (const auto& [at, currentAfter] : {std::pair{0, 3}, {2, 3}, {3, 2}, {-1, 2}, {9, 2}}) {
+    const HWND list = AddList(0, Numbered(5));
+    Send(list, LB_SETCURSEL, 2);
+    Send(list, LB_INSERTSTRING, at, "new");
+    EXPECT_EQ(Send(list, LB_GETCURSEL), currentAfter) << "inserted at " << at;
+    EXPECT_EQ(TextOf(list), "item 2");
+  }
+}
+
+TEST_F(ListBox, DeletingPullsTheViewBackToTheItemsThatRemain) {
+  const HWND list = AddList(0, Numbered(9));
+  Send(list, LB_SETTOPINDEX, 8);
+  Send(list, LB_DELETESTRING, 8);
+  EXPECT_EQ(Send(list, LB_GETTOPINDEX), 5);
+  EXPECT_EQ(screen.Picture(RECT{3, 3, 12, 5}), "item 5    \nitem 6    \nitem 7    \n");
+  for (int deleted = 0; deleted < 6; ++deleted) Send(list, LB_DELETESTRING, 0);
+  EXPECT_EQ(Send(list, LB_GETTOPINDEX), 0);
+  EXPECT_EQ(screen.Picture(RECT{3, 3, 12, 5}), "item 6    \nitem 7    \n          \n");
+
+  const HWND columns = Add("LISTBOX", RectOfSize(20, 2, 12, 5), LBS_MULTICOLUMN);
+  Fill(columns, Numbered(9));
+  Send(columns, LB_SETCOLUMNWIDTH, 7);
+  Send(columns, LB_SETCURSEL, 8);
+  for (const int index : {8, 7, 6}) Send(columns, LB_DELETESTRING, index);
+  EXPECT_EQ(screen.Picture(RECT{21, 3, 30, 5}), "item 3    \nitem 4    \nitem 5    \n");
+}
+
 TEST_F(ListBox, ASearchIgnoresCaseAndDoesNotWrap) {
   const HWND list = AddList(0, {"apple", "apricot", "banana", "Apex"});
   EXPECT_EQ(Send(list, LB_FINDSTRING, -1, "AP"), 0);
@@ -134,6 +166,55 @@ TEST_F(ListBox, ItHoldsNoMoreItemsThanAnIndexCanName) {
   EXPECT_EQ(Send(list, LB_GETCOUNT), 32767);
 }
 
+// Each allocation may have the owner give memory back: by destroying the list, after which it keeps
+// nothing and reports the failure, or by deleting items, among which a new one is then sorted.
+TEST_F(ListBox, WhatTheOwnerDoesForMemoryLeavesTheListSound) {
+  const auto whileShort = [this](int nth, const std::function<LRESULT()>& call,
+                                 std::function<void()> giveBack) {
+    recorder.handler = [giveBack = std::move(giveBack)](const Message& got) {
+      if (got.message != WM_COMPACTING) return std::optional<LRESULT>();
+      giveBack();
+      return std::optional<LRESULT>(1);
+    };
+    pc::FailAllocation(nth);
+    const LRESULT reply = call();
+    const bool asked = pc::RefusedAllocations() > 0;
+    pc::StopFailingAllocations();
+    recorder.handler = nullptr;
+    return asked ? std::optional(reply) : std::nullopt;
+  };
+
+  const std::array stops{4, 8};
+  const struct {
+    DWORD style;
+    WORD message;
+    LPARAM lParam;
+    LRESULT reply;
+  } cases[] = {{LBS_SORT, LB_ADDSTRING, ToLParam("b"), LB_ERRSPACE},
+               {LBS_OWNERDRAW | LBS_SORT, LB_ADDSTRING, 7, LB_ERRSPACE},
+               {LBS_USETABSTOPS, LB_SETTABSTOPS, ToLParam(stops.data()), 0}};
+  for (const auto& test : cases) {
+    for (int nth = 1;; ++nth) {
+      const HWND list = AddList(test.style | LBS_NOREDRAW);
+      const auto call = [&] { return Send(list, test.message, stops.size(), test.lParam); };
+      const auto reply = whileShort(nth, call, [list] { DestroyWindow(list); });
+      if (!reply) break;
+      EXPECT_EQ(*reply, test.reply) << "allocation " << nth << " for message " << test.message;
+    }
+  }
+
+  const Texts letters{"a", "c", "d", "e", "f", "g", "h", "i"};
+  for (int nth = 1;; ++nth) {
+    const HWND list = AddList(LBS_SORT | LBS_NOREDRAW, letters);
+    const auto add = [list] { return Send(list, LB_ADDSTRING, 0, "b"); };
+    const auto got = whileShort(nth, add, [list] { Send(list, LB_DELETESTRING, 0); });
+    if (!got) break;
+    EXPECT_EQ(*got, 0) << "allocation " << nth;
+    EXPECT_EQ(Items(list), (Texts{"b", "c", "d", "e", "f", "g", "h", "i"}));
+    DestroyWindow(list);
+  }
+}
+
 TEST_F(ListBox, TextsAreShownAsTheyAreWithTabsAtTheStops) {
   const HWND list = AddList(LBS_USETABSTOPS, {"a\tb\tc\td", "LONG~1.TXT", std::string(500, 'x')});
   const auto firstRowWith = [&](const std::vector<int>& stops, int reply) {
@@ -143,6 +224,7 @@ TEST_F(ListBox, TextsAreShownAsTheyAreWithTabsAtTheStops) {
   };
   EXPECT_EQ(firstRowWith({3}, 1), "a  b  c  d\n");
   EXPECT_EQ(firstRowWith({4, 7, 0, 9}, 1), "a   b  c d\n");
+  EXPECT_EQ(firstRowWith({0, 4}, 1), "a b c d   \n");
   EXPECT_EQ(firstRowWith({}, 0), "a b c d   \n");
   EXPECT_EQ(firstRowWith({0}, 0), "a b c d   \n");
   EXPECT_EQ(screen.Picture(RECT{2, 4, 13, 5}), "│LONG~1.TXT│\n│xxxxxxxxxx│\n");
@@ -157,6 +239,13 @@ TEST_F(ListBox, NothingIsPaintedWhileRedrawingIsOff) {
   EXPECT_TRUE(screen.Shows("old"));
   Send(list, WM_SETREDRAW, TRUE);
   EXPECT_TRUE(screen.Shows("new"));
+}
+
+TEST_F(ListBox, ANewColumnWidthShowsEvenWhileRedrawingIsOff) {
+  const HWND list = AddList(LBS_MULTICOLUMN, {"a", "b", "c", "d"});
+  Send(list, WM_SETREDRAW, FALSE);
+  Send(list, LB_SETCOLUMNWIDTH, 4);
+  EXPECT_EQ(screen.Picture(RECT{3, 3, 12, 5}), "a   d     \nb         \nc         \n");
 }
 
 TEST_F(ListBox, ItsScrollBarFollowsItsSize) {
