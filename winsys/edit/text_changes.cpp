@@ -40,15 +40,20 @@ void Remove(EDITINFO& edit, TextRange range) {
 // scroll. Nothing on its other rows, and in other controls.
 std::optional<int> CellsLeft(const EDITINFO& edit, int offset) {
   if (edit.CanScroll()) return std::nullopt;
+  int rows = 0;
+  int columns = 0;
+  EditGetClientSize(edit, &rows, &columns);
   const LinePosition line = EditLineFromOffset(edit, offset);
-  if (line.number - edit.topLine < edit.Rows() - 1) return std::nullopt;
+  if (line.number - edit.topLine < rows - 1) return std::nullopt;
   const int column = DisplayWidth(Slice(edit.View(), {line.start, offset}), edit.tabWidth);
-  return std::max(edit.Columns() - column, 0);
+  return std::max(columns - column, 0);
 }
 
 bool HasRowForNewLine(const EDITINFO& edit, int offset) {
-  return edit.Has(ES_AUTOVSCROLL) ||
-         EditLineFromOffset(edit, offset).number - edit.topLine < edit.Rows() - 1;
+  if (edit.Has(ES_AUTOVSCROLL)) return true;
+  int rows = 0;
+  EditGetClientSize(edit, &rows, nullptr);
+  return EditLineFromOffset(edit, offset).number - edit.topLine < rows - 1;
 }
 
 // What a typed character takes the place of.

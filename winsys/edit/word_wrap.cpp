@@ -9,7 +9,17 @@
 namespace orvex {
 namespace {
 
-bool Wraps(const EDITINFO& edit) { return !edit.Has(ES_AUTOHSCROLL) && edit.Rows() > 1; }
+bool Wraps(const EDITINFO& edit) {
+  int rows = 0;
+  EditGetClientSize(edit, &rows, nullptr);
+  return !edit.Has(ES_AUTOHSCROLL) && rows > 1;
+}
+
+int WidthOf(const EDITINFO& edit) {
+  int columns = 0;
+  EditGetClientSize(edit, nullptr, &columns);
+  return columns;
+}
 
 bool EndsParagraph(std::string_view text, int offset) {
   return IsLineEnd(text, offset) && !IsSoftBreak(text, offset);
@@ -33,7 +43,7 @@ int FindBreak(std::string_view text, int start, int width) {
 class Reflow {
  public:
   explicit Reflow(EDITINFO& edit)
-      : edit_(edit), text_(edit.View()), width_(edit.Columns()), room_(RoomForBreaks(edit)) {}
+      : edit_(edit), text_(edit.View()), width_(WidthOf(edit)), room_(RoomForBreaks(edit)) {}
 
   void Run(int through) {
     const int begin = edit_.caretLineStart;
@@ -122,7 +132,7 @@ void EditWrapAll(EDITINFO& edit) {
 
 // Any two lines in a row fill the width, or the second would have started on the first.
 int EditRoomForSoftBreaks(const EDITINFO& edit, int length) {
-  return Wraps(edit) ? 2 * length / edit.Columns() + 1 : 0;
+  return Wraps(edit) ? 2 * length / WidthOf(edit) + 1 : 0;
 }
 
 }  // namespace orvex
