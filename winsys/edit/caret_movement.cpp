@@ -28,7 +28,8 @@ void KeepCaretInLastCell(EDITINFO& edit) {
   int columns = 0;
   EditGetClientSize(edit, &rows, &columns);
   if (edit.CanScroll() || edit.caretLine < rows - 1) return;
-  const int lastCell = EditColumnToOffset(edit.View(), edit.caretLineStart, columns - 1);
+  const int lastCell =
+      EditColumnToOffset(edit.View(), edit.caretLineStart, columns - 1, edit.ShownTabWidth());
   EditMoveCaret(edit, std::min(edit.caret, lastCell));
 }
 
@@ -121,7 +122,7 @@ bool EditPageDown(EDITINFO& edit) {
 
 void EditGoToLine(EDITINFO& edit, int line, int column) {
   const int start = EditLinePtr(edit, std::min(line, edit.lineCount)).value_or(0);
-  EditMoveCaret(edit, EditColumnToOffset(edit.View(), start, column));
+  EditMoveCaret(edit, EditColumnToOffset(edit.View(), start, column, edit.ShownTabWidth()));
 }
 
 void EditSetCaretRowCol(EDITINFO& edit, int line, int column) {

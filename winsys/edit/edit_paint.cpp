@@ -61,9 +61,9 @@ class Painter {
     int offset;
   };
 
-  // The view starts at the line's character `leftColumn`, and tab stops count from there.
+  // The view starts at the column `leftColumn` of every line, which may fall within a tab.
   void PaintLine(int row, int start) const {
-    Place place{row, 0, EditColumnToOffset(text_, start, edit_.leftColumn)};
+    Place place{row, 0, EditColumnToOffset(text_, start, edit_.leftColumn, edit_.ShownTabWidth())};
     if (IsLineEnd(text_, start)) {
       WinPutRun(edit_.window, row, place.column++, ' ', 1,
                 IsEmptyLineSelected(start) ? SelectionAttr() : attr_);
@@ -83,10 +83,11 @@ class Painter {
     char* const cells = RunCells.data();
     int count = 0;
     int offset = place.offset;
+    const int runStart = edit_.leftColumn + place.column;  // counted in the line, for the tab stops
     for (; offset < end && count < room && text_[offset] != '\n'; ++offset) {
       const char ch = text_[offset];
       if (ch == '\t') {
-        count = std::min(NextTabStop(place.column + count, edit_.tabWidth) - place.column, room);
+        count = std::min(NextTabStop(runStart + count, edit_.ShownTabWidth()) - runStart, room);
       } else if (ch != '\r') {
         cells[count++] = Printable(ch);
       }

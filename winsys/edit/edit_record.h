@@ -69,6 +69,10 @@ struct EDITINFO final : ControlState {
   }
   [[nodiscard]] int BufferSize() const { return text.size(); }
 
+  // The columns between tab stops on the screen. A password shows one character for each of the
+  // text, tabs too.
+  [[nodiscard]] int ShownTabWidth() const { return window.Has(ES_PASSWORD) ? 1 : tabWidth; }
+
   // Whether the working style, or the state, has any of the bits.
   [[nodiscard]] bool Has(DWORD styleBits) const { return (style & styleBits) != 0; }
   [[nodiscard]] bool Is(WORD stateBits) const { return (state & stateBits) != 0; }

@@ -57,7 +57,7 @@ void EditSetVertRange(const EDITINFO& edit) {
 
 void EditScrollToCaret(EDITINFO& edit) {
   edit.caretColumn =
-      DisplayWidth(Slice(edit.View(), {edit.caretLineStart, edit.caret}), edit.tabWidth);
+      DisplayWidth(Slice(edit.View(), {edit.caretLineStart, edit.caret}), edit.ShownTabWidth());
   const int topLine = TopLineShowingCaret(edit);
   const int leftColumn = LeftColumnShowingCaret(edit);
   if (topLine != edit.topLine || leftColumn != edit.leftColumn) edit.Invalidate(Repaint::kAll);

@@ -32,6 +32,8 @@ bool Consume(std::string_view& text, std::string_view prefix) {
 
 int CountLineFeeds(std::string_view text) { return Count(text, '\n'); }
 
+int CountTabs(std::string_view text) { return Count(text, '\t'); }
+
 int EditScanLineStart(std::string_view text, int offset) {
   const std::size_t lineFeed = text.substr(0, offset).rfind('\n');
   return lineFeed == std::string_view::npos ? 0 : NextCharacter(text, lineFeed);
@@ -45,16 +47,25 @@ std::optional<int> EditScanNextLine(std::string_view text, int offset) {
   return NextCharacter(text, end);
 }
 
-int EditColumnToOffset(std::string_view text, int lineStart, int column) {
-  // Up to the first carriage return, bytes and characters are the same.
-  const std::string_view head = text.substr(lineStart, std::max(column, 0));
-  const int plain = std::min(Find(head, '\n'), Find(head, '\r'));
-  int offset = lineStart + plain;
-  if (ByteAt(text, offset) == '\r') offset = NextCharacter(text, offset);
-  for (int left = column - plain; left > 0 && !IsLineEnd(text, offset); --left) {
-    offset = NextCharacter(text, offset);
+int EditColumnToOffset(std::string_view text, int lineStart, int column, int tabWidth) {
+  int offset = lineStart;
+  int start = 0;  // the column where the character at `offset` starts
+  for (;;) {
+    // Up to a tab, a carriage return or the line's end, bytes and columns are the same.
+    const std::string_view head = text.substr(offset, std::max(column - start, 0));
+    const int plain = std::min(head.find_first_of("\t\r\n"), head.size());
+    offset += plain;
+    start += plain;
+    switch (ByteAt(text, offset)) {
+      case '\r': ++offset; break;
+      case '\t':
+        if (column < NextTabStop(start, tabWidth)) return offset;
+        start = NextTabStop(start, tabWidth);
+        ++offset;
+        break;
+      default: return offset;
+    }
   }
-  return offset;
 }
 
 int DisplayWidth(std::string_view lineHead, int tabWidth) {

@@ -45,7 +45,7 @@ std::optional<int> CellsLeft(const EDITINFO& edit, int offset) {
   EditGetClientSize(edit, &rows, &columns);
   const LinePosition line = EditLineFromOffset(edit, offset);
   if (line.number - edit.topLine < rows - 1) return std::nullopt;
-  const int column = DisplayWidth(Slice(edit.View(), {line.start, offset}), edit.tabWidth);
+  const int column = DisplayWidth(Slice(edit.View(), {line.start, offset}), edit.ShownTabWidth());
   return std::max(columns - column, 0);
 }
 
@@ -139,7 +139,9 @@ bool EditInsertText(EDITINFO& edit, const char* block) {
 
   const int length = edit.length - range.Size() + std::ssize(stored);
   if (length >= edit.BufferSize() - 1 &&
-      !EditGrowBuffer(edit, length + EditRoomForSoftBreaks(edit, length))) {
+      !EditGrowBuffer(edit,
+                      length + EditRoomForSoftBreaks(edit, length,
+                                                     CountTabs(edit.View()) + CountTabs(stored)))) {
     return false;
   }
   Replace(edit, range, stored);
@@ -193,7 +195,7 @@ bool EditSetText(EDITINFO& edit, std::string_view text) {
   const int given = std::min<std::size_t>(text.size(), kEditLongestText);
   const int need = (given + 2 * kSetTextGranule - 1) / kSetTextGranule * kSetTextGranule;
   if (given >= edit.BufferSize() &&
-      !EditGrowBuffer(edit, need + EditRoomForSoftBreaks(edit, given))) {
+      !EditGrowBuffer(edit, need + EditRoomForSoftBreaks(edit, given, CountTabs(stored)))) {
     return false;
   }
   EditResetText(edit, stored);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <orvex/geometry.h>
 
 #include "tests/winsys/edit/edit_fixture.h"
@@ -31,6 +33,22 @@ TEST_F(WordWrap, NeverChangesTheDeliveredText) {
     EXPECT_EQ(Text(), text);
     Create(10, 3, kWrapping);
     Paste(text);
+    EXPECT_STREQ(Stored(), stored);
+  }
+}
+
+TEST_F(WordWrap, ATabTakesTheColumnsUpToItsStop) {
+  for (const auto& [text, stored, picture] :
+       std::initializer_list<std::tuple<std::string, const char*, const char*>>{
+           {"a b\tc d", "a b\tc\n\rd", "a b     c \nd         \n"},
+           {"ab cd\tef gh", "ab\n\rcd\tef\n\rgh", "ab        \ncd      ef\n"},
+           {"x y\tz", "x y\tz", "x y     z \n          \n"},
+       }) {
+    Create(10, 2, kWrapping, text);
+    EXPECT_STREQ(Stored(), stored);
+    EXPECT_EQ(screen.Picture(edit), picture);
+    Create(10, 2, kWrapping);
+    screen.Type(text);
     EXPECT_STREQ(Stored(), stored);
   }
 }
