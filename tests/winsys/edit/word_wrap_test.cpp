@@ -61,12 +61,14 @@ TEST_F(WordWrap, WithoutRoomTheLineStaysUnbroken) {
 }
 
 TEST_F(WordWrap, ALongBlockBringsRoomForItsBreaks) {
-  std::string text;
-  for (int word = 0; word < 5000; ++word) text += "abcde ";
-  Create(10, 3, kWrapping);
-  Paste(text);
-  EXPECT_EQ(Send(EM_GETLINECOUNT), 5000);
-  EXPECT_EQ(Text(), text);
+  for (const std::string_view line : {"abcde ", "\t "}) {
+    std::string text;
+    for (int count = 0; count < 5000; ++count) text += line;
+    Create(10, 3, kWrapping);
+    Paste(text);
+    EXPECT_EQ(Send(EM_GETLINECOUNT), 5000);
+    EXPECT_EQ(Text(), text);
+  }
 }
 
 TEST_F(WordWrap, TheNextKeyFitsTheWholeParagraphToANewWidth) {
