@@ -48,22 +48,27 @@ std::optional<int> EditScanNextLine(std::string_view text, int offset) {
 }
 
 int EditColumnToOffset(std::string_view text, int lineStart, int column, int tabWidth) {
+  // Between tabs and carriage returns, bytes and columns are the same. Each is searched for once,
+  // by the library, so that a long line costs no more than its length.
+  const std::string_view line = text.substr(0, EditScanLineEnd(text, lineStart));
+  int tab = Find(line, '\t', lineStart);
+  int carriageReturn = Find(line, '\r', lineStart);
   int offset = lineStart;
   int start = 0;  // the column where the character at `offset` starts
   for (;;) {
-    // Up to a tab, a carriage return or the line's end, bytes and columns are the same.
-    const std::string_view head = text.substr(offset, std::max(column - start, 0));
-    const int plain = std::min(head.find_first_of("\t\r\n"), head.size());
-    offset += plain;
-    start += plain;
-    switch (ByteAt(text, offset)) {
-      case '\r': ++offset; break;
-      case '\t':
-        if (column < NextTabStop(start, tabWidth)) return offset;
-        start = NextTabStop(start, tabWidth);
-        ++offset;
-        break;
-      default: return offset;
+    const int plainEnd = std::min(tab, carriageReturn);
+    if (column - start < plainEnd - offset) return offset + std::max(column - start, 0);
+    start += plainEnd - offset;
+    offset = plainEnd;
+    if (offset == std::ssize(line)) return offset;
+    const bool atTab = offset == tab;
+    if (atTab && column < NextTabStop(start, tabWidth)) return offset;
+    ++offset;
+    if (atTab) {
+      start = NextTabStop(start, tabWidth);
+      tab = Find(line, '\t', offset);
+    } else {
+      carriageReturn = Find(line, '\r', offset);
     }
   }
 }
