@@ -188,8 +188,11 @@ BOOL ButtonSetState(HWND hwnd, BOOL pressed) {
   if (!button) return FALSE;
   if (IsPushButton(*button)) {
     SetBits(button->style, BS_PRESSED, pressed);
+    // The pressed frame is for this paint alone, so that a button that is hidden, has no border or
+    // is drawn by its parent leaves it to no other.
     ButtonPressedFlag = pressed;
     SendMessage(hwnd, WM_PAINT, 0, 0);
+    ButtonPressedFlag = false;
   }
   return TRUE;
 }

@@ -21,7 +21,7 @@ struct BUTTONDATA {
 // A check box's text starts behind its mark, the brackets and a blank.
 inline constexpr int kCheckTextColumn = 4;
 
-// A push button has been pressed, and no bordered one has been painted since.
+// While a push button that is being pressed paints itself: a bordered one shows the pressed frame.
 inline bool ButtonPressedFlag = false;
 
 ButtonKind KindOfButton(const WINDOW& button);

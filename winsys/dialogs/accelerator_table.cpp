@@ -78,7 +78,7 @@ const ACCEL* FindKeyEntry(const ACCEL* list, WORD key) {
 
 BOOL TranslateAccelerator(HWND hwnd, HACCEL table, MSG* msg) {
   const ACCELTABLE* entries = TableFromHandle(table);
-  if (!entries || !IsKeyMessage(msg->message) || MenuRef(FocusWindow)) return FALSE;
+  if (!entries || !IsKeyMessage(msg->message) || MenuFromHandle(FocusWindow)) return FALSE;
   const ACCEL* entry = FindKeyEntry(entries->data(), msg->wParam);
   if (!entry) return FALSE;
   if (GetMenuState(GetMenu(hwnd), entry->command, MF_BYCOMMAND) & MF_GRAYED) return TRUE;

@@ -51,7 +51,7 @@ bool ChooseItem(const WindowRef& owner, const MenuRef& bar, int position, MSG& m
 
 bool OfferToMenuBar(MSG& msg, int ch) {
   const WindowRef owner(GetMenuOwnerWindow(FocusWindow));
-  const MenuRef bar(GetMenu(owner.handle()));
+  const MenuRef bar = MenuFromHandle(GetMenu(owner.handle()));
   if (!bar || bar->window.IsDisabled()) return false;
   if (ChooseItem(owner, bar, MenuFindAltKey(*bar, msg.wParam), msg)) return true;
 

@@ -96,12 +96,12 @@ void MenuDraw(MENUINFO& menu) {
   } else {
     for (int row = 0; row < menu.count; ++row) DrawPopupItem(menu, row);
   }
-  if (const MenuRef popup{menu.openPopup}) MenuDraw(*popup);
+  if (const MenuRef popup = MenuFromHandle(menu.openPopup)) MenuDraw(*popup);
 }
 
 BOOL DrawMenuBar(HWND hwnd) {
   const HMENU bar = GetMenu(hwnd);
-  if (const MenuRef menu{bar ? bar : hwnd}) MenuDraw(*menu);
+  if (const MenuRef menu = MenuFromHandle(bar ? bar : hwnd)) MenuDraw(*menu);
   return TRUE;
 }
 

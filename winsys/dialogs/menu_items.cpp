@@ -106,7 +106,7 @@ bool ChangeItem(const MenuItemPlace& place, const MenuRef& popup, WORD flags) {
   AddFlags(menu, *item, flags);
   const bool newPopup = popup && popup->handle() != item->popup.handle();
   if (newPopup) {
-    const MenuRef replaced(item->popup);
+    const MenuRef replaced = MenuFromHandle(item->popup);
     HangPopup(menu, *item, *popup);
     UnhangPopup(menu, replaced);
   }
@@ -125,7 +125,7 @@ void MenuDeleteItem(MENUINFO& outer, WORD key, WORD flags) {
   std::shift_left(menu.items().begin() + place.position, menu.items().end(), 1);
   --menu.count;
 
-  UnhangPopup(menu, MenuRef(item.popup));
+  UnhangPopup(menu, MenuFromHandle(item.popup));
   if (flags & MF_DELETE) DestroyMenu(item.popup.handle());
   MenuItemsChanged(menu);
 }
@@ -133,14 +133,14 @@ void MenuDeleteItem(MENUINFO& outer, WORD key, WORD flags) {
 }  // namespace
 
 BOOL ChangeMenu(HMENU menu, WORD key, const char* text, WORD idOrPopup, WORD flags) {
-  const MenuRef record(menu);
+  const MenuRef record = MenuFromHandle(menu);
   if (!record) return FALSE;
   const bool adds = flags & (MF_APPEND | MF_INSERT);
   const bool changes = !adds && (flags & MF_CHANGE);
   const MenuItemPlace changed = changes ? MenuFindItem(*record, key, flags) : MenuItemPlace{};
   if (changes && !changed.item()) return FALSE;
 
-  const MenuRef popup = flags & MF_POPUP ? MenuRef(idOrPopup) : MenuRef();
+  const MenuRef popup = flags & MF_POPUP ? MenuFromHandle(idOrPopup) : MenuRef();
   if (flags & MF_POPUP) {
     const MENUINFO& holder = changes ? *changed.menu : *record;
     if (!popup || ((adds || changes) && MenuContains(*popup, holder))) return FALSE;

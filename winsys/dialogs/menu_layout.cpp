@@ -77,7 +77,7 @@ void PlacePopups(const MENUINFO& menu) {
     const MENUITEM& item = menu.slots[position];
     const int column = ColumnInBar(menu, item, room);
     room += RoomInBar(item);
-    const MenuRef popup(item.popup);
+    const MenuRef popup = MenuFromHandle(item.popup);
     if (!popup) continue;
     popup->level = menu.level + 1;
     if (!IsShownPopup(*popup)) PlaceAtItem(*popup, menu, position, column);
@@ -134,7 +134,7 @@ void MenuPlacePopup(MENUINFO& popup) {
 }
 
 void MenuLayout(HWND owner, HMENU menu) {
-  const MenuRef record(menu);
+  const MenuRef record = MenuFromHandle(menu);
   if (!record) return;
   if (const WindowRef window{owner}; window && record->IsBar()) PlaceBar(*record, *window);
   PlacePopups(*record);

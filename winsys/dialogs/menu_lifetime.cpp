@@ -62,8 +62,8 @@ HMENU CreateMenu() {
 BOOL SetMenu(HWND hwnd, HMENU menu) {
   const WindowRef owner(hwnd);
   if (!owner || owner->IsMenu()) return TRUE;
-  const MenuRef oldBar(owner->hMenu);
-  const MenuRef bar(menu);
+  const MenuRef oldBar = MenuFromHandle(owner->hMenu);
+  const MenuRef bar = MenuFromHandle(menu);
 
   if (oldBar) DetachBar(*owner, *oldBar);
   owner->hMenu = 0;
@@ -86,8 +86,8 @@ void MenuDismantle(MENUINFO& menu) {
 }
 
 BOOL DestroyMenu(HMENU menu) {
-  MenuRef record(menu);
-  if (!record) record = MenuRef(GetMenu(menu));
+  MenuRef record = MenuFromHandle(menu);
+  if (!record) record = MenuFromHandle(GetMenu(menu));
   if (!record || record->window.destroying) return FALSE;
 
   const bool ownedCells = !record->window.Has(WS_HIDDEN);

@@ -31,7 +31,7 @@ bool MenuBarPtInOwner(const MENUINFO& menu, POINT point) {
 void PressOutside(MENUINFO& menu, WPARAM shiftState, POINT point) {
   // Without the capture the press has found its window already, and the menu was merely told.
   const bool captured = CaptureWindow == menu.handle();
-  MenuRef inner(&menu.window);
+  MenuRef inner = MenuFromHandle(&menu.window);
   while (inner && !MenuBarPtInOwner(*inner, point)) inner = ParentMenu(*inner);
   const bool goesOn = captured && inner && !menu.window.rcWindow.Contains(point);
 
@@ -47,7 +47,7 @@ void PressBar(MENUINFO& bar, POINT point) {
   MenuChooseAt(bar, position);
 
   // On a small screen the popup may come up under the pointer, and the release must not choose.
-  const MenuRef popup(bar.openPopup);
+  const MenuRef popup = MenuFromHandle(bar.openPopup);
   MenuMouseTracking = popup && !popup->window.rcWindow.Contains(point);
 }
 

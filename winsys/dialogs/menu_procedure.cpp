@@ -89,7 +89,7 @@ bool HandleMouse(MENUINFO& menu, WORD message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 LRESULT MenuWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
-  const MenuRef menu(hwnd);
+  const MenuRef menu = MenuFromHandle(hwnd);
   if (!menu) return 0;
   switch (message) {
     case WM_SETFOCUS: MenuOpen(*menu, wParam); break;

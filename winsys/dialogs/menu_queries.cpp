@@ -8,18 +8,18 @@ namespace orvex {
 namespace {
 
 const MENUITEM* FindItem(HMENU handle, WORD key, WORD flags) {
-  const MenuRef menu(handle);
+  const MenuRef menu = MenuFromHandle(handle);
   return menu ? MenuFindItem(*menu, key, flags).item() : nullptr;
 }
 
 const MENUITEM* ItemAt(HMENU handle, int position) {
-  return MenuItemPlace{MenuRef(handle), position}.item();
+  return MenuItemPlace{MenuFromHandle(handle), position}.item();
 }
 
 }  // namespace
 
 int GetMenuItemCount(HMENU menu) {
-  const MenuRef record(menu);
+  const MenuRef record = MenuFromHandle(menu);
   return record ? record->count : 0;
 }
 

@@ -65,15 +65,11 @@ struct MENUINFO : ControlState {
   }
 };
 
-// A WindowRef to a menu, which is false for any other window. A function that is given a MENUINFO&
-// relies on its caller's hold.
+// A menu's record, with a hold on its window, as MenuFromHandle answers it. A function that is
+// given a MENUINFO& relies on its caller's hold.
 class MenuRef {
  public:
   MenuRef() = default;
-  explicit MenuRef(WINDOW* window)
-      : window_(window), menu_(window ? window->State<MENUINFO>() : nullptr) {}
-  explicit MenuRef(const WindowRef& window) : MenuRef(window.get()) {}
-  explicit MenuRef(HMENU handle) : MenuRef(WinFromHandle(handle)) {}
 
   explicit operator bool() const { return menu_ && window_; }
 
@@ -82,11 +78,21 @@ class MenuRef {
   MENUINFO& operator*() const { return *menu_; }
 
  private:
+  friend MenuRef MenuFromHandle(WINDOW* window);
+
+  explicit MenuRef(WINDOW* window) : window_(window), menu_(window->State<MENUINFO>()) {}
+
   WindowRef window_;
   MENUINFO* menu_ = nullptr;
 };
 
-inline MenuRef ParentMenu(const MENUINFO& menu) { return MenuRef(menu.window.parent); }
+// The record in the control data of a menu's window; false for 0, for a handle that names no window
+// and for a window that is no menu. The menus hold their popups and parents as windows.
+MenuRef MenuFromHandle(WINDOW* window);
+inline MenuRef MenuFromHandle(HMENU hMenu) { return MenuFromHandle(WinFromHandle(hMenu)); }
+inline MenuRef MenuFromHandle(const WindowRef& window) { return MenuFromHandle(window.get()); }
+
+inline MenuRef ParentMenu(const MENUINFO& menu) { return MenuFromHandle(menu.window.parent); }
 
 // The bar or the system menu that a popup hangs from, or else the menu itself.
 MenuRef OutermostMenu(const MENUINFO& menu);

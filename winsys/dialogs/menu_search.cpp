@@ -11,8 +11,8 @@ template <typename Predicate>
 MenuItemPlace FindDepthFirst(const MENUINFO& menu, Predicate matches) {
   for (int position = 0; position < menu.count; ++position) {
     const MENUITEM& item = menu.slots[position];
-    if (matches(item)) return {MenuRef(&menu.window), position};
-    if (const MenuRef popup{item.popup}) {
+    if (matches(item)) return {MenuFromHandle(&menu.window), position};
+    if (const MenuRef popup = MenuFromHandle(item.popup)) {
       if (MenuItemPlace place = FindDepthFirst(*popup, matches); place.item()) return place;
     }
   }
@@ -27,9 +27,11 @@ bool IsReachedByKeys(const MENUITEM& item) { return !item.Has(MF_SEPARATOR | MF_
 
 }  // namespace
 
+MenuRef MenuFromHandle(WINDOW* window) { return window ? MenuRef(window) : MenuRef(); }
+
 MenuRef OutermostMenu(const MENUINFO& menu) {
   const MenuRef parent = ParentMenu(menu);
-  return parent ? OutermostMenu(*parent) : MenuRef(&menu.window);
+  return parent ? OutermostMenu(*parent) : MenuFromHandle(&menu.window);
 }
 
 bool MenuContains(const MENUINFO& menu, const MENUINFO& inner) {
@@ -37,7 +39,7 @@ bool MenuContains(const MENUINFO& menu, const MENUINFO& inner) {
 }
 
 MenuItemPlace MenuFindItem(const MENUINFO& menu, WORD key, WORD flags) {
-  if (flags & MF_BYPOSITION) return {MenuRef(&menu.window), key};
+  if (flags & MF_BYPOSITION) return {MenuFromHandle(&menu.window), key};
   return FindDepthFirst(
       menu, [key](const MENUITEM& item) { return !item.Has(MF_POPUP) && item.id == key; });
 }

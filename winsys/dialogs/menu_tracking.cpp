@@ -21,14 +21,14 @@ void Shut(MENUINFO& menu) {
   menu.open = false;
   menu.altTapped = false;
   menu.current = kNoMenuItem;
-  if (const MenuRef popup{std::exchange(menu.openPopup, {})}) Shut(*popup);
+  if (const MenuRef popup = MenuFromHandle(std::exchange(menu.openPopup, {}))) Shut(*popup);
   MenuHidePopup(menu);
 }
 
 // Makes the menu the innermost of its chain. The menus that a popup hangs from are closed only when
 // a dialog has interrupted them and now gives the focus back; they come back as they were.
 void JoinChain(MENUINFO& menu) {
-  if (const MenuRef popup{std::exchange(menu.openPopup, {})}) Shut(*popup);
+  if (const MenuRef popup = MenuFromHandle(std::exchange(menu.openPopup, {}))) Shut(*popup);
   if (menu.open) return;
   menu.open = true;
   const MenuRef parent = ParentMenu(menu);
@@ -46,7 +46,7 @@ void JoinChain(MENUINFO& menu) {
 
 void RememberFocus(MENUINFO& menu, const WindowRef& previous) {
   if (!previous || ParentMenu(menu)) return;
-  const MenuRef otherMenu(previous);
+  const MenuRef otherMenu = MenuFromHandle(previous);
   menu.previousFocus = otherMenu ? OutermostMenu(*otherMenu)->previousFocus : previous;
 }
 
@@ -113,7 +113,7 @@ bool MenuEnter(MENUINFO& menu) {
 
 void MenuClose(MENUINFO& menu, HWND nextFocus) {
   if (!menu.open) return;
-  const MenuRef next(nextFocus);
+  const MenuRef next = MenuFromHandle(nextFocus);
   if (next && next->open && !next->IsBar()) {
     MenuClosePopups(*next);
     return;
@@ -137,7 +137,7 @@ void MenuClose(MENUINFO& menu, HWND nextFocus) {
 }
 
 void MenuCloseAny() {
-  if (const MenuRef menu{FocusWindow}) MenuClose(*menu);
+  if (const MenuRef menu = MenuFromHandle(FocusWindow)) MenuClose(*menu);
 }
 
 void MenuClosePopups(MENUINFO& menu) {
@@ -165,7 +165,7 @@ void MenuAnnounce(const MENUINFO& menu, int position, HWND listener) {
 bool MenuOpenPopup(MENUINFO& menu, int position) {
   const MENUITEM* item = menu.ItemAt(position);
   if (!menu.open || !item || !item->OpensPopup()) return false;
-  const MenuRef popup(item->popup);
+  const MenuRef popup = MenuFromHandle(item->popup);
   if (menu.openPopup) MenuClosePopups(menu);
   MenuDraw(menu);
 

@@ -19,8 +19,16 @@ namespace {
 // In an instance handle: the file is the program itself.
 constexpr HINSTANCE kOwnProgram = 0x8000;
 
-// The names of the file that was opened last.
-Buffer<BYTE> NameTable;
+// DOS gives out file handles below this.
+constexpr std::size_t kFileHandles = 256;
+
+// The names of each open resource file, by its DOS file, so that a name is always looked up in the
+// file that the call names.
+std::array<Buffer<BYTE>, kFileHandles> NameTables;
+
+HINSTANCE LastOpened = 0;
+
+Buffer<BYTE>& NamesOf(HINSTANCE instance) { return NameTables[FileOf(instance)]; }
 
 // A block's header, with its offsets turned into positions in the file.
 struct RESHEADER {
@@ -51,10 +59,22 @@ std::optional<RESHEADER> ReadHeader(HINSTANCE instance) {
 bool LoadNames(HINSTANCE instance) {
   const std::optional<RESHEADER> header = ReadHeader(instance);
   if (!header) return false;
-  NameTable = {};
+  Buffer<BYTE>& names = NamesOf(instance);
+  names = {};
   if (header->namesSize == 0) return true;
-  NameTable = ReadBlock(FileOf(instance), header->entriesEnd, header->namesSize);
-  return static_cast<bool>(NameTable);
+  names = ReadBlock(FileOf(instance), header->entriesEnd, header->namesSize);
+  return static_cast<bool>(names);
+}
+
+WORD NumberInTable(std::span<const BYTE> names, const char* name) {
+  for (ByteReader table(names); !table.AtEnd();) {
+    const WORD number = table.Word();
+    const std::string_view stored = table.Chars(table.Word());
+    if (table && EqualIgnoringCase(stored.substr(0, stored.find('\0')), TextOrEmpty(name))) {
+      return number;
+    }
+  }
+  return 0;
 }
 
 std::optional<std::string> FindResourceFile(std::string name) {
@@ -64,9 +84,9 @@ std::optional<std::string> FindResourceFile(std::string name) {
   return path.data();
 }
 
-std::optional<WORD> NumberOf(const char* name, const RESHEADER& header) {
+std::optional<WORD> NumberOf(HINSTANCE instance, const char* name, const RESHEADER& header) {
   if (IsResourceNumber(name)) return ResourceNumber(name);
-  const WORD number = header.namesSize ? ResIdFromName(name) : 0;
+  const WORD number = header.namesSize ? NumberInTable(NamesOf(instance).span(), name) : 0;
   if (number == 0) return std::nullopt;
   return number;
 }
@@ -117,8 +137,8 @@ class LookUp {
       : openedHere_(instance == 0), instance_(openedHere_ ? ResOpenFile(nullptr) : instance) {
     const std::optional<RESHEADER> header = instance_ ? ReadHeader(instance_) : std::nullopt;
     if (!header) return;
-    const std::optional<WORD> typeNumber = NumberOf(type, *header);
-    const std::optional<WORD> number = NumberOf(name, *header);
+    const std::optional<WORD> typeNumber = NumberOf(instance_, type, *header);
+    const std::optional<WORD> number = NumberOf(instance_, name, *header);
     if (!typeNumber || !number) return;
     type_ = *typeNumber;
     blockStart_ = header->start;
@@ -129,7 +149,7 @@ class LookUp {
   LookUp& operator=(const LookUp&) = delete;
 
   ~LookUp() {
-    if (openedHere_ && instance_) pc::Close(FileOf(instance_));
+    if (openedHere_) CloseResourceFile(instance_);
   }
 
   explicit operator bool() const { return data_.has_value(); }
@@ -174,26 +194,26 @@ HINSTANCE ResOpenFile(const char* name) {
   const int file = path ? pc::Open(*path, pc::Access::kRead) : -1;
   if (file < 0) return 0;
   const HINSTANCE instance = name ? file : file | kOwnProgram;
-  if (LoadNames(instance)) return instance;
-  pc::Close(file);
-  return 0;
+  if (!LoadNames(instance)) {
+    CloseResourceFile(instance);
+    return 0;
+  }
+  LastOpened = instance;
+  return instance;
 }
 
 void ResCloseFile(HINSTANCE instance) {
-  if (instance) pc::Close(FileOf(instance));
+  CloseResourceFile(instance);
   ForgetStringFile();
 }
 
-WORD ResIdFromName(const char* name) {
-  for (ByteReader table(NameTable.span()); !table.AtEnd();) {
-    const WORD number = table.Word();
-    const std::string_view stored = table.Chars(table.Word());
-    if (table && EqualIgnoringCase(stored.substr(0, stored.find('\0')), TextOrEmpty(name))) {
-      return number;
-    }
-  }
-  return 0;
+void CloseResourceFile(HINSTANCE instance) {
+  if (!instance) return;
+  NamesOf(instance) = {};
+  pc::Close(FileOf(instance));
 }
+
+WORD ResIdFromName(const char* name) { return NumberInTable(NamesOf(LastOpened).span(), name); }
 
 Buffer<BYTE> LoadResource(HINSTANCE instance, const char* name, WORD type) {
   return LookUp(instance, name, MAKEINTRESOURCE(type)).Load();

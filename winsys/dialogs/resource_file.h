@@ -23,6 +23,9 @@ long ResFindInExe(int file);
 // The DOS file behind an instance handle from ResOpenFile.
 constexpr int FileOf(HINSTANCE instance) { return LOBYTE(instance); }
 
+// Closes a file from ResOpenFile, and lets its names go; nothing for 0.
+void CloseResourceFile(HINSTANCE instance);
+
 // The data of a resource; none when it is missing or damaged.
 Buffer<BYTE> LoadResource(HINSTANCE instance, const char* name, WORD type);
 

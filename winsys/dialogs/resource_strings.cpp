@@ -7,7 +7,6 @@
 #include <orvex/resource_format.h>
 #include <orvex/resources.h>
 
-#include "platform/pc/dos_files.h"
 #include "winsys/dialogs/resource_file.h"
 #include "winsys/screen/byte_reader.h"
 
@@ -28,9 +27,13 @@ struct StringCache {
 StringFile Source;
 StringCache Cache;
 
-// Instance 0 means the file in use, and the program itself when there is none.
+// Instance 0 is the program itself, whatever file the strings came from before.
+bool IsStringFile(HINSTANCE instance) {
+  return Source.instance && (instance == 0 ? Source.openedHere : instance == Source.instance);
+}
+
 bool UseFile(HINSTANCE instance) {
-  if (Source.instance && (instance == 0 || instance == Source.instance)) return true;
+  if (IsStringFile(instance)) return true;
   ForgetStringFile();
   Source.openedHere = instance == 0;
   Source.instance = instance ? instance : ResOpenFile(nullptr);
@@ -87,7 +90,7 @@ int LoadString(HINSTANCE instance, WORD id, char* buffer, int maximum) {
 }
 
 void ForgetStringFile() {
-  if (Source.openedHere && Source.instance) pc::Close(FileOf(Source.instance));
+  if (Source.openedHere) CloseResourceFile(Source.instance);
   Source = {};
   Cache = {};
 }

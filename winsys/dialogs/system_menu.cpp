@@ -42,7 +42,7 @@ constexpr std::array kFixedDialogItems{kClose};
 
 // None at all when memory runs out.
 HMENU CreatePopupOf(std::span<const SystemItem> items) {
-  const MenuRef menu(CreateMenu());
+  const MenuRef menu = MenuFromHandle(CreateMenu());
   if (!menu) return 0;
   for (const SystemItem& item : items) {
     if (!AppendMenu(menu->handle(), item.flags, item.command, item.text)) {
@@ -55,7 +55,7 @@ HMENU CreatePopupOf(std::span<const SystemItem> items) {
 }
 
 HMENU GiveSystemMenu(WINDOW& owner, std::span<const SystemItem> items) {
-  const MenuRef menu(CreatePopupOf(items));
+  const MenuRef menu = MenuFromHandle(CreatePopupOf(items));
   if (menu && !owner.hwnd) DestroyMenu(menu->handle());
   owner.style |= WS_SYSMENU;
   owner.hSysMenu = menu ? menu->handle() : 0;
@@ -67,7 +67,7 @@ HMENU GiveSystemMenu(WINDOW& owner, std::span<const SystemItem> items) {
 }
 
 bool IsUnderOpenMenus(const MENUINFO& menu, POINT point) {
-  const MenuRef popup(menu.openPopup);
+  const MenuRef popup = MenuFromHandle(menu.openPopup);
   return menu.window.rcWindow.Contains(point) || (popup && IsUnderOpenMenus(*popup, point));
 }
 
@@ -95,7 +95,7 @@ bool TakeClick(MENUINFO& menu, MSG msg) {
 
 bool Concerns(const MENUINFO& menu, HWND hwnd) {
   if (hwnd == 0 || hwnd == menu.window.ParentHandle()) return true;
-  const MenuRef addressee(hwnd);
+  const MenuRef addressee = MenuFromHandle(hwnd);
   return addressee && MenuContains(menu, *addressee);
 }
 
@@ -149,7 +149,7 @@ BOOL WinOpenSysMenu(HWND hwnd) {
 }
 
 BOOL WinTrackSysMenu(HWND hwnd) {
-  const MenuRef menu(GetSystemMenu(hwnd, FALSE));
+  const MenuRef menu = MenuFromHandle(GetSystemMenu(hwnd, FALSE));
   if (!menu) return FALSE;
   if (menu->open) return TRUE;  // Alt+Space in the menu itself
   MenuCloseAny();

@@ -17,9 +17,19 @@ bool MoveByLine(EDITINFO& edit, int step) {
   return true;
 }
 
+int RowsOf(const EDITINFO& edit) {
+  int rows = 0;
+  EditGetClientSize(edit, &rows, nullptr);
+  return rows;
+}
+
 void KeepCaretInLastCell(EDITINFO& edit) {
-  if (edit.CanScroll() || edit.caretLine < edit.Rows() - 1) return;
-  const int lastCell = EditColumnToOffset(edit.View(), edit.caretLineStart, edit.Columns() - 1);
+  int rows = 0;
+  int columns = 0;
+  EditGetClientSize(edit, &rows, &columns);
+  if (edit.CanScroll() || edit.caretLine < rows - 1) return;
+  const int lastCell =
+      EditColumnToOffset(edit.View(), edit.caretLineStart, columns - 1, edit.ShownTabWidth());
   EditMoveCaret(edit, std::min(edit.caret, lastCell));
 }
 
@@ -93,24 +103,26 @@ bool EditTextEnd(EDITINFO& edit) {
 
 bool EditPageUp(EDITINFO& edit) {
   if (edit.caretLine <= 1) return true;
-  const int top = edit.topLine - edit.Rows();
+  const int rows = RowsOf(edit);
+  const int top = edit.topLine - rows;
   edit.topLine = std::max(top, 1);
-  EditGoToLine(edit, top < 1 ? 1 : edit.caretLine - edit.Rows());
+  EditGoToLine(edit, top < 1 ? 1 : edit.caretLine - rows);
   edit.Invalidate(Repaint::kAll);
   return true;
 }
 
 bool EditPageDown(EDITINFO& edit) {
-  if (edit.topLine + edit.Rows() > edit.lineCount) return EditTextEnd(edit);
-  edit.topLine += edit.Rows();
-  EditGoToLine(edit, edit.caretLine + edit.Rows());
+  const int rows = RowsOf(edit);
+  if (edit.topLine + rows > edit.lineCount) return EditTextEnd(edit);
+  edit.topLine += rows;
+  EditGoToLine(edit, edit.caretLine + rows);
   edit.Invalidate(Repaint::kAll);
   return true;
 }
 
 void EditGoToLine(EDITINFO& edit, int line, int column) {
   const int start = EditLinePtr(edit, std::min(line, edit.lineCount)).value_or(0);
-  EditMoveCaret(edit, EditColumnToOffset(edit.View(), start, column));
+  EditMoveCaret(edit, EditColumnToOffset(edit.View(), start, column, edit.ShownTabWidth()));
 }
 
 void EditSetCaretRowCol(EDITINFO& edit, int line, int column) {
@@ -128,7 +140,7 @@ void EditScroll(EDITINFO& edit, int lines, int columns) {
     edit.topLine = std::max(std::min(edit.topLine + lines, edit.lineCount), 1);
   }
   if (edit.Has(ES_AUTOHSCROLL)) edit.leftColumn = std::max(edit.leftColumn + columns, 0);
-  const int line = std::clamp(edit.caretLine, edit.topLine, edit.topLine + edit.Rows() - 1);
+  const int line = std::clamp(edit.caretLine, edit.topLine, edit.topLine + RowsOf(edit) - 1);
   EditGoToLine(edit, line, edit.caretColumn);
   edit.Invalidate(Repaint::kAll);
 }

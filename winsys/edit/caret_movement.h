@@ -13,7 +13,7 @@ bool EditCaretAtLineEnd(const EDITINFO& edit);
 bool EditCaretLeft(EDITINFO& edit);
 bool EditCaretRight(EDITINFO& edit);
 
-// These take the caret's column on the screen as a count of characters, so it drifts over tabs.
+// These keep the caret's column on the screen, as near as the other line allows.
 bool EditCaretUp(EDITINFO& edit);
 bool EditCaretDown(EDITINFO& edit);
 
@@ -26,11 +26,11 @@ bool EditTextEnd(EDITINFO& edit);
 bool EditPageUp(EDITINFO& edit);
 bool EditPageDown(EDITINFO& edit);
 
-// To that many characters into a line, or as near as the text allows.
+// To the character of a line that covers a column on the screen, or to the line's end.
 void EditGoToLine(EDITINFO& edit, int line, int column = 0);
 
-// To a line and column, or to an offset, except that a control that cannot scroll keeps the caret
-// in the last cell of its last row.
+// To a line and column on the screen, or to an offset, except that a control that cannot scroll
+// keeps the caret in the last cell of its last row.
 void EditSetCaretRowCol(EDITINFO& edit, int line, int column);
 void EditSetCaretOffset(EDITINFO& edit, int offset);
 

@@ -31,15 +31,14 @@ char Printable(char ch) { return ch == '\0' || ch == static_cast<char>(kMaskChar
 class Painter {
  public:
   explicit Painter(const EDITINFO& edit)
-      : edit_(edit),
-        text_(edit.View()),
-        attr_(TextAttr(edit)),
-        selected_(EditSelectedRange(edit)) {}
+      : edit_(edit), text_(edit.View()), attr_(TextAttr(edit)), selected_(EditSelectedRange(edit)) {
+    EditGetClientSize(edit, &rows_, &columns_);
+  }
 
   void PaintLines(int row, int start) const {
     PaintLine(row, start);
     if (edit_.repaint == Repaint::kCaretLine) return;
-    while (++row < edit_.Rows()) {
+    while (++row < rows_) {
       const std::optional<int> next = EditScanNextLine(text_, start);
       if (!next) return ClearFrom(row);
       start = *next;
@@ -48,9 +47,8 @@ class Painter {
   }
 
   void PaintPassword(int row, int start) const {
-    const int count = edit_.passwordChar
-                          ? std::clamp(edit_.length - start - edit_.leftColumn, 0, edit_.Columns())
-                          : 0;
+    const int count =
+        edit_.passwordChar ? std::clamp(edit_.length - start - edit_.leftColumn, 0, columns_) : 0;
     WinPutRun(edit_.window, row, 0, Printable(edit_.passwordChar), count, attr_);
     WinClearToEOL(edit_.window.hwnd, row, count, attr_);
     if (edit_.repaint != Repaint::kCaretLine) ClearFrom(row + 1);
@@ -63,9 +61,9 @@ class Painter {
     int offset;
   };
 
-  // The view starts at the line's character `leftColumn`, and tab stops count from there.
+  // The view starts at the column `leftColumn` of every line, which may fall within a tab.
   void PaintLine(int row, int start) const {
-    Place place{row, 0, EditColumnToOffset(text_, start, edit_.leftColumn)};
+    Place place{row, 0, EditColumnToOffset(text_, start, edit_.leftColumn, edit_.ShownTabWidth())};
     if (IsLineEnd(text_, start)) {
       WinPutRun(edit_.window, row, place.column++, ' ', 1,
                 IsEmptyLineSelected(start) ? SelectionAttr() : attr_);
@@ -79,16 +77,17 @@ class Painter {
 
   // Paints up to an offset, or to the end of the line or of the row, and moves the place there.
   void PaintRun(Place& place, int end, Attr attr) const {
-    const int room = edit_.Columns() - place.column;
+    const int room = columns_ - place.column;
     if (room <= 0) return;
     RunCells.assign(room, ' ');
     char* const cells = RunCells.data();
     int count = 0;
     int offset = place.offset;
+    const int runStart = edit_.leftColumn + place.column;  // counted in the line, for the tab stops
     for (; offset < end && count < room && text_[offset] != '\n'; ++offset) {
       const char ch = text_[offset];
       if (ch == '\t') {
-        count = std::min(NextTabStop(place.column + count, edit_.tabWidth) - place.column, room);
+        count = std::min(NextTabStop(runStart + count, edit_.ShownTabWidth()) - runStart, room);
       } else if (ch != '\r') {
         cells[count++] = Printable(ch);
       }
@@ -112,13 +111,15 @@ class Painter {
   }
 
   void ClearFrom(int row) const {
-    if (row < edit_.Rows()) WinClearToEnd(edit_.window.hwnd, row, 0, attr_);
+    if (row < rows_) WinClearToEnd(edit_.window.hwnd, row, 0, attr_);
   }
 
   const EDITINFO& edit_;
   const std::string_view text_;
   const Attr attr_;
   const TextRange selected_;
+  int rows_ = 0;
+  int columns_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "winsys/edit/edit_record.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <orvex/message_queue.h>
@@ -11,11 +12,19 @@ constexpr int kTextAreaBufferSize = 4096;
 constexpr int kScrollingFieldBufferSize = 256;
 
 int FirstBufferSize(const EDITINFO& edit) {
-  if (edit.Rows() > 1) return kTextAreaBufferSize;
-  return edit.Has(ES_AUTOHSCROLL) ? kScrollingFieldBufferSize : edit.Columns() + 1;
+  int rows = 0;
+  int columns = 0;
+  EditGetClientSize(edit, &rows, &columns);
+  if (rows > 1) return kTextAreaBufferSize;
+  return edit.Has(ES_AUTOHSCROLL) ? kScrollingFieldBufferSize : columns + 1;
 }
 
 }  // namespace
+
+void EditGetClientSize(const EDITINFO& edit, int* rows, int* columns) {
+  if (rows) *rows = std::max(edit.window.rcClient.Height(), 1);
+  if (columns) *columns = std::max(edit.window.rcClient.Width(), 1);
+}
 
 EDITINFO* EditGetInfo(const WINDOW& window) {
   auto* edit = window.State<EDITINFO>();
@@ -27,8 +36,13 @@ EDITINFO* EditAllocInfo(WINDOW& window, WORD id, DWORD style) {
   if (!edit) return nullptr;
   edit->id = id;
   edit->style = style;
-  if (window.rcClient.Height() > 1) edit->style |= ES_MULTILINE;
-  if (window.rcClient.Height() == 1) edit->style &= ~ES_AUTOVSCROLL;
+  int rows = 0;
+  EditGetClientSize(*edit, &rows, nullptr);
+  if (rows > 1) {
+    edit->style |= ES_MULTILINE;
+  } else {
+    edit->style &= ~ES_AUTOVSCROLL;
+  }
   edit->text = Buffer<char>::OfSize(FirstBufferSize(*edit));
   if (!edit->text) return nullptr;
   edit->limit = edit->BufferSize() - 1;

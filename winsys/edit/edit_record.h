@@ -69,9 +69,9 @@ struct EDITINFO final : ControlState {
   }
   [[nodiscard]] int BufferSize() const { return text.size(); }
 
-  // The client area, taken to have one cell at least.
-  [[nodiscard]] int Rows() const { return std::max(window.rcClient.Height(), 1); }
-  [[nodiscard]] int Columns() const { return std::max(window.rcClient.Width(), 1); }
+  // The columns between tab stops on the screen. A password shows one character for each of the
+  // text, tabs too.
+  [[nodiscard]] int ShownTabWidth() const { return window.Has(ES_PASSWORD) ? 1 : tabWidth; }
 
   // Whether the working style, or the state, has any of the bits.
   [[nodiscard]] bool Has(DWORD styleBits) const { return (style & styleBits) != 0; }
@@ -84,6 +84,9 @@ struct EDITINFO final : ControlState {
 
 // Null for a window that is no edit control, and once it has had WM_DESTROY.
 EDITINFO* EditGetInfo(const WINDOW& window);
+
+// The client area's height and width in cells, taken to be one at least. Either may be null.
+void EditGetClientSize(const EDITINFO& edit, int* rows, int* columns);
 
 // Gives the window its record, with an empty buffer to suit its size. Null when memory runs out.
 EDITINFO* EditAllocInfo(WINDOW& window, WORD id, DWORD style);

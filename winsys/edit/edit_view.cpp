@@ -14,17 +14,21 @@ namespace {
 
 // A caret just below the view scrolls it by a line; from anywhere else its line comes to the top.
 int TopLineShowingCaret(const EDITINFO& edit) {
+  int rows = 0;
+  EditGetClientSize(edit, &rows, nullptr);
   const int row = edit.caretLine - edit.topLine;
-  if (row >= 0 && row < edit.Rows()) return edit.topLine;
-  return row == edit.Rows() ? edit.topLine + 1 : edit.caretLine;
+  if (row >= 0 && row < rows) return edit.topLine;
+  return row == rows ? edit.topLine + 1 : edit.caretLine;
 }
 
 // Scrolling keeps one more column in view on the side that the caret went to.
 int LeftColumnShowingCaret(const EDITINFO& edit) {
-  if (edit.caretColumn < edit.leftColumn + edit.Columns()) {
+  int columns = 0;
+  EditGetClientSize(edit, nullptr, &columns);
+  if (edit.caretColumn < edit.leftColumn + columns) {
     return std::min(edit.leftColumn, std::max(edit.caretColumn - 1, 0));
   }
-  return edit.caretColumn - std::max(edit.Columns() - 2, 0);
+  return edit.caretColumn - std::max(columns - 2, 0);
 }
 
 // A bar is painted only if it moved or everything is, which spares most keys the cost.
@@ -53,7 +57,7 @@ void EditSetVertRange(const EDITINFO& edit) {
 
 void EditScrollToCaret(EDITINFO& edit) {
   edit.caretColumn =
-      DisplayWidth(Slice(edit.View(), {edit.caretLineStart, edit.caret}), edit.tabWidth);
+      DisplayWidth(Slice(edit.View(), {edit.caretLineStart, edit.caret}), edit.ShownTabWidth());
   const int topLine = TopLineShowingCaret(edit);
   const int leftColumn = LeftColumnShowingCaret(edit);
   if (topLine != edit.topLine || leftColumn != edit.leftColumn) edit.Invalidate(Repaint::kAll);

@@ -32,6 +32,8 @@ bool Consume(std::string_view& text, std::string_view prefix) {
 
 int CountLineFeeds(std::string_view text) { return Count(text, '\n'); }
 
+int CountTabs(std::string_view text) { return Count(text, '\t'); }
+
 int EditScanLineStart(std::string_view text, int offset) {
   const std::size_t lineFeed = text.substr(0, offset).rfind('\n');
   return lineFeed == std::string_view::npos ? 0 : NextCharacter(text, lineFeed);
@@ -45,16 +47,30 @@ std::optional<int> EditScanNextLine(std::string_view text, int offset) {
   return NextCharacter(text, end);
 }
 
-int EditColumnToOffset(std::string_view text, int lineStart, int column) {
-  // Up to the first carriage return, bytes and characters are the same.
-  const std::string_view head = text.substr(lineStart, std::max(column, 0));
-  const int plain = std::min(Find(head, '\n'), Find(head, '\r'));
-  int offset = lineStart + plain;
-  if (ByteAt(text, offset) == '\r') offset = NextCharacter(text, offset);
-  for (int left = column - plain; left > 0 && !IsLineEnd(text, offset); --left) {
-    offset = NextCharacter(text, offset);
+int EditColumnToOffset(std::string_view text, int lineStart, int column, int tabWidth) {
+  // Between tabs and carriage returns, bytes and columns are the same. Each is searched for once,
+  // by the library, so that a long line costs no more than its length.
+  const std::string_view line = text.substr(0, EditScanLineEnd(text, lineStart));
+  int tab = Find(line, '\t', lineStart);
+  int carriageReturn = Find(line, '\r', lineStart);
+  int offset = lineStart;
+  int start = 0;  // the column where the character at `offset` starts
+  for (;;) {
+    const int plainEnd = std::min(tab, carriageReturn);
+    if (column - start < plainEnd - offset) return offset + std::max(column - start, 0);
+    start += plainEnd - offset;
+    offset = plainEnd;
+    if (offset == std::ssize(line)) return offset;
+    const bool atTab = offset == tab;
+    if (atTab && column < NextTabStop(start, tabWidth)) return offset;
+    ++offset;
+    if (atTab) {
+      start = NextTabStop(start, tabWidth);
+      tab = Find(line, '\t', offset);
+    } else {
+      carriageReturn = Find(line, '\r', offset);
+    }
   }
-  return offset;
 }
 
 int DisplayWidth(std::string_view lineHead, int tabWidth) {

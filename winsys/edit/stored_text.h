@@ -59,6 +59,7 @@ constexpr int NextCharacter(std::string_view text, int offset) {
 }
 
 int CountLineFeeds(std::string_view text);
+int CountTabs(std::string_view text);
 
 // The start of the line that a character is in, and the line feed or terminator that ends it.
 int EditScanLineStart(std::string_view text, int offset);
@@ -67,11 +68,14 @@ int EditScanLineEnd(std::string_view text, int offset);
 // The start of the line after that one; nothing on the last.
 std::optional<int> EditScanNextLine(std::string_view text, int offset);
 
-// The offset that many characters into a line, a tab counting as one; at most the line's end.
-int EditColumnToOffset(std::string_view text, int lineStart, int column);
+// A line on the screen: a tab reaches the next multiple of the tab width, a stray carriage return
+// takes no column, and every other character one.
 
-// The columns that the start of a line takes on the screen.
+// The columns that the start of a line takes.
 int DisplayWidth(std::string_view lineHead, int tabWidth);
+
+// The character whose cells take in a column of a line, or the line's end when it is shorter.
+int EditColumnToOffset(std::string_view text, int lineStart, int column, int tabWidth);
 
 // From any source, CR LF is a line break and CR CR LF a soft one. The sources differ in what
 // becomes of their other carriage returns.

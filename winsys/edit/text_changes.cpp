@@ -40,15 +40,20 @@ void Remove(EDITINFO& edit, TextRange range) {
 // scroll. Nothing on its other rows, and in other controls.
 std::optional<int> CellsLeft(const EDITINFO& edit, int offset) {
   if (edit.CanScroll()) return std::nullopt;
+  int rows = 0;
+  int columns = 0;
+  EditGetClientSize(edit, &rows, &columns);
   const LinePosition line = EditLineFromOffset(edit, offset);
-  if (line.number - edit.topLine < edit.Rows() - 1) return std::nullopt;
-  const int column = DisplayWidth(Slice(edit.View(), {line.start, offset}), edit.tabWidth);
-  return std::max(edit.Columns() - column, 0);
+  if (line.number - edit.topLine < rows - 1) return std::nullopt;
+  const int column = DisplayWidth(Slice(edit.View(), {line.start, offset}), edit.ShownTabWidth());
+  return std::max(columns - column, 0);
 }
 
 bool HasRowForNewLine(const EDITINFO& edit, int offset) {
-  return edit.Has(ES_AUTOVSCROLL) ||
-         EditLineFromOffset(edit, offset).number - edit.topLine < edit.Rows() - 1;
+  if (edit.Has(ES_AUTOVSCROLL)) return true;
+  int rows = 0;
+  EditGetClientSize(edit, &rows, nullptr);
+  return EditLineFromOffset(edit, offset).number - edit.topLine < rows - 1;
 }
 
 // What a typed character takes the place of.
@@ -134,7 +139,9 @@ bool EditInsertText(EDITINFO& edit, const char* block) {
 
   const int length = edit.length - range.Size() + std::ssize(stored);
   if (length >= edit.BufferSize() - 1 &&
-      !EditGrowBuffer(edit, length + EditRoomForSoftBreaks(edit, length))) {
+      !EditGrowBuffer(edit,
+                      length + EditRoomForSoftBreaks(edit, length,
+                                                     CountTabs(edit.View()) + CountTabs(stored)))) {
     return false;
   }
   Replace(edit, range, stored);
@@ -188,7 +195,7 @@ bool EditSetText(EDITINFO& edit, std::string_view text) {
   const int given = std::min<std::size_t>(text.size(), kEditLongestText);
   const int need = (given + 2 * kSetTextGranule - 1) / kSetTextGranule * kSetTextGranule;
   if (given >= edit.BufferSize() &&
-      !EditGrowBuffer(edit, need + EditRoomForSoftBreaks(edit, given))) {
+      !EditGrowBuffer(edit, need + EditRoomForSoftBreaks(edit, given, CountTabs(stored)))) {
     return false;
   }
   EditResetText(edit, stored);

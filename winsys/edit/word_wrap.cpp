@@ -5,11 +5,22 @@
 #include <vector>
 
 #include "winsys/edit/text_buffer.h"
+#include "winsys/window/text_output.h"
 
 namespace orvex {
 namespace {
 
-bool Wraps(const EDITINFO& edit) { return !edit.Has(ES_AUTOHSCROLL) && edit.Rows() > 1; }
+bool Wraps(const EDITINFO& edit) {
+  int rows = 0;
+  EditGetClientSize(edit, &rows, nullptr);
+  return !edit.Has(ES_AUTOHSCROLL) && rows > 1;
+}
+
+int WidthOf(const EDITINFO& edit) {
+  int columns = 0;
+  EditGetClientSize(edit, nullptr, &columns);
+  return columns;
+}
 
 bool EndsParagraph(std::string_view text, int offset) {
   return IsLineEnd(text, offset) && !IsSoftBreak(text, offset);
@@ -17,13 +28,15 @@ bool EndsParagraph(std::string_view text, int offset) {
 
 // Where a line should end, its soft breaks taken for blanks: at the last blank within the width,
 // or else at the first beyond it, or with the paragraph. A paragraph's last blank breaks nothing.
-int FindBreak(std::string_view text, int start, int width) {
+// A tab takes the columns up to its stop.
+int FindBreak(std::string_view text, int start, int width, int tabWidth) {
   std::optional<int> blank;
   int column = 0;
   int offset = start;
-  for (; !EndsParagraph(text, offset); offset = NextCharacter(text, offset), ++column) {
+  for (; !EndsParagraph(text, offset); offset = NextCharacter(text, offset)) {
     if (column >= width && blank) return *blank;
     if (text[offset] == ' ' || text[offset] == '\n') blank = offset;
+    column = text[offset] == '\t' ? NextTabStop(column, tabWidth) : column + 1;
   }
   return column >= width && blank && NextCharacter(text, *blank) < offset ? *blank : offset;
 }
@@ -33,7 +46,7 @@ int FindBreak(std::string_view text, int start, int width) {
 class Reflow {
  public:
   explicit Reflow(EDITINFO& edit)
-      : edit_(edit), text_(edit.View()), width_(edit.Columns()), room_(RoomForBreaks(edit)) {}
+      : edit_(edit), text_(edit.View()), width_(WidthOf(edit)), room_(RoomForBreaks(edit)) {}
 
   void Run(int through) {
     const int begin = edit_.caretLineStart;
@@ -67,7 +80,7 @@ class Reflow {
 
   // Answers where the line ends.
   int PlanLine(int start) {
-    const int end = FindBreak(text_, start, width_);
+    const int end = FindBreak(text_, start, width_, edit_.ShownTabWidth());
     const std::string_view upToEnd = text_.substr(0, end);
     for (int at = EditScanLineEnd(upToEnd, start); at < end;
          at = EditScanLineEnd(upToEnd, at + 1)) {
@@ -120,9 +133,11 @@ void EditWrapAll(EDITINFO& edit) {
   EditWordWrap(edit, edit.length);
 }
 
-// Any two lines in a row fill the width, or the second would have started on the first.
-int EditRoomForSoftBreaks(const EDITINFO& edit, int length) {
-  return Wraps(edit) ? 2 * length / edit.Columns() + 1 : 0;
+// Any two lines in a row fill the width, or the second would have started on the first; and no
+// character takes more columns than a tab.
+int EditRoomForSoftBreaks(const EDITINFO& edit, int length, int tabs) {
+  const int columns = length + tabs * (edit.tabWidth - 1);
+  return Wraps(edit) ? 2 * columns / WidthOf(edit) + 1 : 0;
 }
 
 }  // namespace orvex

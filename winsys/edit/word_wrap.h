@@ -14,7 +14,7 @@ void EditWordWrap(EDITINFO& edit, int through = 0);
 // Reflows the whole text, and leaves the caret at its start.
 void EditWrapAll(EDITINFO& edit);
 
-// Bytes enough for all the soft breaks of a text of that length.
-int EditRoomForSoftBreaks(const EDITINFO& edit, int length);
+// Bytes enough for all the soft breaks of a text of that length, with that many tabs or fewer.
+int EditRoomForSoftBreaks(const EDITINFO& edit, int length, int tabs);
 
 }  // namespace orvex

@@ -142,6 +142,25 @@ TEST_P(ButtonInUse, AButtonStaysPressedUntilTheReleaseAndKeysWait) {
   EXPECT_EQ(TakeCodes(), Words(2, BN_CLICKED));
 }
 
+TEST_F(Button, OnlyTheButtonBeingPressedShowsThePressedFrame) {
+  const HWND tall = Add("BUTTON", RectOfSize(2, 2, 8, 3), 0, "Go");
+  constexpr std::string_view kResting = "┌──────╖\n│  Go  ║\n╘══════╝\n";
+  screen.Press({4, 3});
+  EXPECT_EQ(screen.Picture(tall), "╔══════╕\n║  Go  │\n╙──────┘\n");
+  screen.Release({4, 3});
+  EXPECT_EQ(screen.Picture(tall), kResting);
+
+  // Neither a hidden button nor one without a border passes its press on to the next painted.
+  const HWND hidden = Add("BUTTON", RectOfSize(20, 2, 8, 3), 0, "Off");
+  ShowWindow(hidden, SW_HIDE);
+  const HWND flat = Add("BUTTON", RectOfSize(20, 6, 8, 1), 0, "Flat");
+  for (const HWND pressed : {hidden, flat}) {
+    Send(pressed, BM_SETSTATE, TRUE);
+    RepaintWindow(tall);
+    EXPECT_EQ(screen.Picture(tall), kResting);
+  }
+}
+
 TEST_F(Button, AReleaseOutsideIsNoClick) {
   const HWND box = Add("CHECKBOX", RectOfSize(2, 2, 1, 1), 0, "A");
   screen.Drag({3, 2}, {7, 2});

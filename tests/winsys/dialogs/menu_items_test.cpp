@@ -53,6 +53,24 @@ TEST_F(MenuItems, AreFoundByCommandThroughThePopups) {
   EXPECT_FALSE(AppendMenu(owner, 0, 1, "A window is no menu"));
 }
 
+TEST_F(MenuItems, AHandleThatNamesNoMenuFindsNothingAndChangesNothing) {
+  const HMENU destroyed = CreateMenu();
+  DestroyMenu(destroyed);
+  const std::string before = Labels(bar);
+  for (const HMENU handle : {HMENU{0}, HMENU{0x7777}, destroyed, HMENU{owner}}) {
+    SCOPED_TRACE(testing::Message() << "handle " << handle);
+    std::string buffer = "#";
+    EXPECT_FALSE(AppendMenu(handle, 0, 1, "a"));
+    EXPECT_FALSE(CheckMenuItem(handle, 0, MF_CHECKED | MF_BYPOSITION));
+    EXPECT_EQ(GetMenuItemCount(handle), 0);
+    EXPECT_EQ(GetMenuState(handle, 0, MF_BYPOSITION), 0);
+    EXPECT_EQ(GetMenuString(handle, 0, buffer.data(), 1, MF_BYPOSITION), 0);
+    EXPECT_EQ(GetSubMenu(handle, 0), 0);
+    EXPECT_FALSE(AppendMenu(bar, MF_POPUP, handle, "Nowhere"));
+  }
+  EXPECT_EQ(Labels(bar), before);
+}
+
 TEST_F(MenuItems, TextIsCutToTheBuffer) {
   std::string buffer = "#####";
   EXPECT_EQ(GetMenuString(bar, kOpen, buffer.data(), 0, MF_BYCOMMAND), 5);

@@ -43,6 +43,45 @@ TEST(MessageBox, LaysItselfOutAroundItsTextAndIcon) {
             "╚═══════════════════════════════════╝\n");
 }
 
+// The top left corners of the buttons, where the default one shows its other frame.
+TEST(MessageBox, OnlyTheDefaultButtonAppearsAsIt) {
+  Screen screen;
+  const struct {
+    WORD type;
+    std::string corners;
+  } cases[] = {
+      {MB_OK, "╔"},
+      {MB_OK | MB_ICONHAND, "┌"},
+      {MB_OK | MB_DEFBUTTON2, "┌"},
+      {MB_OKCANCEL, "╔┌"},
+      {MB_OKCANCEL | MB_DEFBUTTON2, "┌╔"},
+      {MB_OKCANCEL | MB_ICONEXCLAMATION, "┌┌"},
+      {MB_YESNO | MB_DEFBUTTON1, "╔┌"},
+      {MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION, "┌╔"},
+      {MB_YESNO | MB_DEFBUTTON3, "┌┌"},
+      {MB_YESNOCANCEL, "╔┌┌"},
+      {MB_YESNOCANCEL | MB_DEFBUTTON2, "┌╔┌"},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, "┌┌╔"},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3 | MB_ICONASTERISK, "┌┌╔"},
+      {MB_YESNOCANCEL | MB_ICONQUESTION, "┌┌┌"},
+      {MB_RETRYCANCEL, "╔┌"},
+      {MB_RETRYCANCEL | MB_DEFBUTTON2, "┌╔"},
+  };
+  for (const auto& [type, corners] : cases) {
+    const Box box(screen, "Well?", nullptr, type);
+    std::string shown;
+    for (HWND button = WinFirstChild(box.hwnd); GetWindowWord(button, GWW_ID) <= IDRETRY;
+         button = WinNextChild(button, GW_HWNDNEXT)) {
+      RECT rect;
+      GetWindowRect(button, &rect);
+      shown += screen.Picture({rect.left, rect.top, rect.left, rect.top});
+      shown.pop_back();
+    }
+    EXPECT_EQ(shown, corners) << "type " << std::hex << type;
+    screen.Type({kKeyEscape});
+  }
+}
+
 TEST(MessageBox, BreaksLongLinesAtBlanks) {
   Screen screen({.size = pc::ScreenSize{40, 10}});
   const Box box(screen, std::string(30, 'a') + " bbbbbb " + std::string(36, 'c') + "\nlost", "",

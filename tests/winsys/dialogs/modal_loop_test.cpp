@@ -59,6 +59,18 @@ TEST_F(ModalLoop, NestedDialogsEachGiveBackWhatTheyFound) {
   EXPECT_EQ(results, Results(kDepth, IDCANCEL));
 }
 
+TEST_F(ModalLoop, OnlyTheDefaultButtonAppearsAsItWhateverHasTheFocus) {
+  RunModal({.place = {2, 2, 34, 7},
+            .caption = "Pick",
+            .controls = {{kPushButton, 1, {4, 4, 8, 3}, "One", WS_TABSTOP},
+                         {kPushButton, 2, {14, 4, 8, 3}, "Two", WS_TABSTOP},
+                         {kPushButton, 3, {24, 4, 8, 3}, "Three", WS_TABSTOP | BS_DEFPUSHBUTTON}}});
+  EXPECT_EQ(FocusId(), 1);
+  EXPECT_EQ(screen.Picture({4, 4, 31, 4}), "┌──────╖  ┌──────╖  ╔══════╕\n");
+  screen.Type({kKeyEnter});
+  EXPECT_EQ(results, Results{1});
+}
+
 TEST_F(ModalLoop, TheShadowGoesWithTheDialogOnWhicheverSideItFalls) {
   const std::string before = State();
   for (const DWORD side : {DWORD{0}, WF_SHADOWTOPLEFT, WF_SHADOWBOTTOMLEFT, WF_SHADOWTOPRIGHT}) {

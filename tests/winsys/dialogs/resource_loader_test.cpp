@@ -151,6 +151,35 @@ TEST(ResourceLoader, AProgramWithoutABlockHasNoResources) {
   EXPECT_EQ(Holdings::Now(), before);
 }
 
+// A file whose names are numbered otherwise than the program's, and whose string 1 is "file".
+std::string OtherFile() {
+  const std::string menu = Words({1, 0, 0, 20, 4}) + "Mine";
+  return Block(Entry(3, 0xFFF0, menu) + Entry(99, 1, Words({1, 4}) + "file") +
+                   Entry(5, 0, Words({1, 0, 0, 52, 0, 60, 0})),
+               Words({0xFFF0, 7}) + "SAMPLE\0"s + Words({0xFFFF, 6}) + "Other\0"s);
+}
+
+TEST(ResourceLoader, EachCallReadsTheFileThatItNames) {
+  const TemporaryDrive drive;
+  drive.Write("other.res", OtherFile());
+  Screen screen(RunningProgram(drive, MzImage(700) + HandWrittenBlock()));
+  const HINSTANCE program = ResOpenFile(nullptr);
+  const HINSTANCE other = ResOpenFile("other");
+
+  EXPECT_EQ(GetMenuItemCount(LoadMenu(program, "sample")), 2);
+  EXPECT_EQ(ItemText(LoadMenu(other, "sample"), 20), "Mine");
+  EXPECT_EQ(LoadMenu(program, "other"), 0);
+  EXPECT_EQ(LoadMenu(other, "other"), 0);
+  EXPECT_EQ(GetMenuItemCount(LoadMenu(0, "Sample")), 2);
+  EXPECT_EQ(ItemText(LoadMenu(other, "Sample"), 20), "Mine");
+
+  EXPECT_EQ(StringOf(other, 1) + StringOf(0, 1) + StringOf(other, 1), "file0123456789file");
+  EXPECT_EQ(StringOf(0, 2) + StringOf(program, 2) + StringOf(0, 300), "twotwofar");
+  ResCloseFile(other);
+  ResCloseFile(program);
+  EXPECT_EQ(Holdings::Now().files, 0);
+}
+
 class ResourceFile : public testing::Test {
  protected:
   pc::Settings Machine() const {

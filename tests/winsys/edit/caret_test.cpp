@@ -49,6 +49,39 @@ TEST_F(EditCaret, KeysMoveItOrAreRefused) {
   }
 }
 
+// A tab takes the columns up to the next multiple of 8, and the caret keeps to the screen's column.
+TEST_F(EditCaret, UpDownAndClicksKeepToTheColumnOnTheScreen) {
+  struct Case {
+    int from;
+    WORD key;
+    int to;
+  };
+  // The lines start at 0, 13 and 16; the x stands in column 8.
+  const std::string text = "abcdefghijkl\n\tx\nabcdefghijkl";
+  for (const Case& c : std::initializer_list<Case>{
+           {8, kKeyDown, 14},
+           {14, kKeyDown, 24},
+           {24, kKeyUp, 14},
+           {14, kKeyUp, 8},
+           {18, kKeyUp, 13},
+           {11, kKeyDown, 15},
+           {13, kKeyUp, 0},
+       }) {
+    SCOPED_TRACE(testing::Message() << "key " << std::hex << c.key << " at " << std::dec << c.from);
+    Create(20, 3, kScrolling, text);
+    Select(c.from, c.from);
+    EXPECT_TRUE(Key(c.key));
+    EXPECT_EQ(Caret(), c.to);
+  }
+
+  Create(20, 3, kScrolling, text);
+  for (const auto& [column, offset] :
+       std::initializer_list<Pair>{{0, 13}, {7, 13}, {8, 14}, {9, 15}}) {
+    screen.Click({column, 1});
+    EXPECT_EQ(Caret(), offset) << "column " << column;
+  }
+}
+
 TEST_F(EditCaret, StepsOverASoftBreakAsOverOneCharacter) {
   Create(10, 3, kWrapping, "abcde fghij");
   screen.Type({kKeyEnd, kKeyRight});

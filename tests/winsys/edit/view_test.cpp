@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <orvex/colors.h>
 #include <orvex/paint.h>
 
@@ -26,6 +28,33 @@ TEST_F(EditView, ScrollsSidewaysWithAColumnToSpare) {
   EXPECT_EQ(screen.Cursor(), POINT(2, 0));
 }
 
+// The cursor stands on the caret's character, also where tabs come before it and the view starts
+// within one.
+TEST_F(EditView, ShowsTheCaretOnItsCharacterBehindTabs) {
+  const struct {
+    std::string text;
+    std::string carets;  // the caret goes to each in turn
+    std::string row;
+  } cases[] = {
+      {"\tabcdefghij", "e", "  abcdef"},
+      {"ab\tcd\tef\tgh", "h", "     gh "},
+      {"\t\t\tz", "z", "      z "},
+      {"a\tb\nxyz", "b", "      b "},
+      {"abcdefghijklmnopq\trs", "s", "     rs "},
+      {"\tabcdefghijklmnop", "pb", "abcdefgh"},
+  };
+  for (const auto& [text, carets, row] : cases) {
+    SCOPED_TRACE(text);
+    Create(8, 2, kScrolling, text);
+    for (const char ch : carets) Select(text.find(ch), text.find(ch));
+    const char caret = carets.back();
+    const std::optional<POINT> cursor = screen.Cursor();
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(screen.At(*cursor).ch, caret);
+    EXPECT_EQ(screen.Picture({0, cursor->y, 7, cursor->y}), row + "\n");
+  }
+}
+
 TEST_F(EditView, EveryCellIsPaintedWhateverTheTextHolds) {
   Create(12, 2, kScrolling, "############\n############");
   HotKeyPrefix = kHotKeyMarker;
@@ -52,6 +81,9 @@ TEST_F(EditView, APasswordShowsOnlyItsCharacter) {
   Send(EM_SETPASSWORDCHAR, '*');
   screen.Type("d");
   EXPECT_EQ(screen.Picture(edit), "****  \n");
+  screen.Type("\t");
+  EXPECT_EQ(screen.Picture(edit), "***** \n");
+  EXPECT_EQ(screen.Cursor(), POINT(5, 0));
 }
 
 TEST_F(EditView, ShowsTheFocusInItsFrameOrElseInItsColors) {

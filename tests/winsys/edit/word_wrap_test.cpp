@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <orvex/geometry.h>
 
 #include "tests/winsys/edit/edit_fixture.h"
@@ -35,6 +37,22 @@ TEST_F(WordWrap, NeverChangesTheDeliveredText) {
   }
 }
 
+TEST_F(WordWrap, ATabTakesTheColumnsUpToItsStop) {
+  for (const auto& [text, stored, picture] :
+       std::initializer_list<std::tuple<std::string, const char*, const char*>>{
+           {"a b\tc d", "a b\tc\n\rd", "a b     c \nd         \n"},
+           {"ab cd\tef gh", "ab\n\rcd\tef\n\rgh", "ab        \ncd      ef\n"},
+           {"x y\tz", "x y\tz", "x y     z \n          \n"},
+       }) {
+    Create(10, 2, kWrapping, text);
+    EXPECT_STREQ(Stored(), stored);
+    EXPECT_EQ(screen.Picture(edit), picture);
+    Create(10, 2, kWrapping);
+    screen.Type(text);
+    EXPECT_STREQ(Stored(), stored);
+  }
+}
+
 TEST_F(WordWrap, WithoutRoomTheLineStaysUnbroken) {
   Create(10, 3, kWrapping);
   Send(EM_LIMITTEXT, 18);
@@ -43,12 +61,14 @@ TEST_F(WordWrap, WithoutRoomTheLineStaysUnbroken) {
 }
 
 TEST_F(WordWrap, ALongBlockBringsRoomForItsBreaks) {
-  std::string text;
-  for (int word = 0; word < 5000; ++word) text += "abcde ";
-  Create(10, 3, kWrapping);
-  Paste(text);
-  EXPECT_EQ(Send(EM_GETLINECOUNT), 5000);
-  EXPECT_EQ(Text(), text);
+  for (const std::string_view line : {"abcde ", "\t "}) {
+    std::string text;
+    for (int count = 0; count < 5000; ++count) text += line;
+    Create(10, 3, kWrapping);
+    Paste(text);
+    EXPECT_EQ(Send(EM_GETLINECOUNT), 5000);
+    EXPECT_EQ(Text(), text);
+  }
 }
 
 TEST_F(WordWrap, TheNextKeyFitsTheWholeParagraphToANewWidth) {
