@@ -1,8 +1,7 @@
-#include "platform/pc/clock.h"
-
 #include <orvex/clock.h>
 
 #include "platform/pc/bus.h"
+#include "platform/pc/clock.h"
 #include "platform/pc/dos.h"
 
 namespace orvex {
