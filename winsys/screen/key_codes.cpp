@@ -1,12 +1,11 @@
 // Keys from the BIOS, as key codes.
-#include "platform/pc/keyboard.h"
-
 #include <utility>
 
 #include <orvex/dos.h>
 #include <orvex/keyboard.h>
 
 #include "platform/pc/key_layout.h"
+#include "platform/pc/keyboard.h"
 #include "winsys/screen/mouse_cell.h"
 
 namespace orvex {
