@@ -7,7 +7,7 @@
 
 #include "platform/pc/dos.h"
 #include "winsys/screen/glyph_drawers.h"
-#include "winsys/screen/video_bios.h"
+#include "winsys/screen/video_calls.h"
 
 namespace orvex {
 namespace {
