@@ -13,10 +13,10 @@
 #include <orvex/video.h>
 #include <orvex/windows.h>
 
-#include "winsys/window/frame.h"
 #include "winsys/window/placement.h"
 #include "winsys/window/tree.h"
 #include "winsys/window/visibility.h"
+#include "winsys/window/window_frame.h"
 
 namespace orvex {
 namespace {
