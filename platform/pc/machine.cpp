@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/pc/clock.h"
+#include "platform/pc/bios_clock.h"
 #include "platform/pc/device.h"
 #include "platform/pc/dos.h"
 #include "platform/pc/far_heap.h"

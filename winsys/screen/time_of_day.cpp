@@ -1,7 +1,7 @@
 #include <orvex/clock.h>
 
+#include "platform/pc/bios_clock.h"
 #include "platform/pc/bus.h"
-#include "platform/pc/clock.h"
 #include "platform/pc/dos.h"
 
 namespace orvex {
