@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/pc/device.h"
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/keyboard.h"
 
 namespace orvex::pc {

@@ -4,7 +4,7 @@
 
 #include "platform/pc/bios_clock.h"
 #include "platform/pc/device.h"
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/far_heap.h"
 #include "platform/pc/input_order.h"
 #include "platform/pc/keyboard.h"

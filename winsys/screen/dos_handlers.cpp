@@ -5,7 +5,7 @@
 
 #include <orvex/dos.h>
 
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/keyboard.h"
 #include "winsys/screen/interrupt_hook.h"
 

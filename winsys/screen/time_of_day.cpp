@@ -2,7 +2,7 @@
 
 #include "platform/pc/bios_clock.h"
 #include "platform/pc/bus.h"
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 
 namespace orvex {
 namespace {

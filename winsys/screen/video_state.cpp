@@ -5,7 +5,7 @@
 
 #include <orvex/screen.h>
 
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 #include "winsys/screen/glyph_drawers.h"
 #include "winsys/screen/video_calls.h"
 

@@ -1,4 +1,4 @@
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 
 #include <algorithm>
 #include <array>
