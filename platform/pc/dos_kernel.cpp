@@ -8,7 +8,7 @@
 #include "platform/pc/dos_handles.h"
 #include "platform/pc/dos_paths.h"
 #include "platform/pc/far_heap.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/pc/device.h"
 #include "platform/pc/dos_kernel.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 
 namespace orvex::pc {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/pc/device.h"
 #include "platform/pc/input_order.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/video.h"
 

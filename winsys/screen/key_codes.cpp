@@ -5,7 +5,7 @@
 #include <orvex/keyboard.h>
 
 #include "platform/pc/key_layout.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 #include "winsys/screen/mouse_cell.h"
 
 namespace orvex {

@@ -1,5 +1,5 @@
 // Feeds the BIOS one key for each that the program reads, and answers interrupt 16h.
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 
 #include <array>
 #include <utility>
