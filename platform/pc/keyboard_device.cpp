@@ -8,7 +8,7 @@
 #include "platform/pc/input_order.h"
 #include "platform/pc/keyboard_bios.h"
 #include "platform/pc/machine.h"
-#include "platform/pc/mouse.h"
+#include "platform/pc/mouse_device.h"
 
 namespace orvex::pc {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/pc/far_heap.h"
 #include "platform/pc/input_order.h"
 #include "platform/pc/keyboard_device.h"
-#include "platform/pc/mouse.h"
+#include "platform/pc/mouse_device.h"
 #include "platform/pc/speaker.h"
 #include "platform/pc/video.h"
 

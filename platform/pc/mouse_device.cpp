@@ -1,4 +1,4 @@
-#include "platform/pc/mouse.h"
+#include "platform/pc/mouse_device.h"
 
 #include <algorithm>
 #include <array>
