@@ -10,7 +10,7 @@
 #include "platform/pc/far_heap.h"
 #include "platform/pc/keyboard_device.h"
 #include "platform/pc/machine.h"
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 
 namespace orvex::pc {
 namespace {
