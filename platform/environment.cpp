@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 
 namespace orvex::platform {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/desktop/frame_painter.h"
 #include "platform/desktop/sdl_library.h"
 #include "platform/desktop/speaker.h"
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 
 namespace orvex::platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/pc/dos.h"
 #include "platform/pc/dos_handles.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/dos_paths.h"
 #include "platform/pc/host_files.h"
 

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/pc/dos.h"
 #include "platform/pc/dos_files.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/host_files.h"
 #include "platform/pc/machine.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/pc/device.h"
-#include "platform/pc/dos.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/dos_kernel.h"
+#include "platform/pc/keyboard_device.h"
 
 namespace orvex::pc {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "platform/pc/clock.h"
+#include "platform/pc/bios_clock.h"
 #include "platform/pc/device.h"
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/far_heap.h"
 #include "platform/pc/input_order.h"
-#include "platform/pc/keyboard.h"
-#include "platform/pc/mouse.h"
+#include "platform/pc/keyboard_device.h"
+#include "platform/pc/mouse_device.h"
 #include "platform/pc/speaker.h"
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 
 namespace orvex::pc {
 namespace {

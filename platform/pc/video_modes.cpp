@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 #include "platform/pc/video_bios.h"
 
 namespace orvex::pc {

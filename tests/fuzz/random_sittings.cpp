@@ -9,10 +9,10 @@
 #include <orvex/message_queue.h>
 #include <orvex/windows.h>
 
-#include "platform/pc/dos.h"
 #include "platform/pc/dos_handles.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/far_heap.h"
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 #include "platform/pc/video_bios.h"
 #include "tests/fuzz/random_user.h"
 #include "tests/fuzz/unattended.h"

@@ -11,9 +11,12 @@ namespace orvex {
 // ask for them.
 void ListBoxDir(WINDOW& list, const char* spec, WORD attributes);
 
-// With `push`, saves the screen under a popup that is about to be shown, and first moves the popup
-// above its parent if it would pass the bottom row. Without, puts both back. False when nothing was
-// saved, or nothing restored.
+// With `push` (kSavePopupScreen), saves the screen under a popup that is about to be shown, and
+// first moves the popup above its parent if it would pass the bottom row. Without
+// (kRestorePopupScreen), puts both back. False when nothing was saved, or nothing restored.
 bool PopupScreenSave(HWND hwnd, bool push);
+
+inline constexpr bool kSavePopupScreen = true;
+inline constexpr bool kRestorePopupScreen = false;
 
 }  // namespace orvex

@@ -44,7 +44,7 @@ void ComboDropList(const Combo& combo) {
 
   // Saving moves a list that would pass the bottom of the screen.
   SetParent(list.hwnd, box.hwnd);
-  PopupScreenSave(list.hwnd, true);
+  PopupScreenSave(list.hwnd, kSavePopupScreen);
   const int fieldRow = box.rcWindow.top;
   if (list.rcWindow.top > fieldRow) {
     SetRows(box, fieldRow, box.Data<COMBODATA>().droppedBottom);
@@ -73,7 +73,7 @@ void ComboCloseList(const Combo& combo) {
   SetParent(list.hwnd, 0);
   SetRows(box, fieldRow, fieldRow);
   SetListStyle(list, WS_HIDDEN, true);
-  const bool restored = PopupScreenSave(list.hwnd, false);
+  const bool restored = PopupScreenSave(list.hwnd, kRestorePopupScreen);
   ComboPlaceList(combo);
 
   const bool moved = std::exchange(box.Data<COMBODATA>().movedWhileDropped, FALSE);

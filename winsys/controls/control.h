@@ -7,9 +7,9 @@
 #include <orvex/windows.h>
 
 #include "winsys/screen/above.h"
-#include "winsys/window/frame.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/visibility.h"
+#include "winsys/window/window_frame.h"
 #include "winsys/window/window_record.h"
 
 namespace orvex {

@@ -60,6 +60,9 @@ void ListBoxDrawItem(const LISTBOXDATA& list, const ScopedDC& dc, int index, POI
   SendMessage(list.window.hwnd, WM_DRAWITEM, 0, ToLParam(&request));
 }
 
+// How much of an item's cell is painted when the list has several columns.
+enum class ItemArea { kText, kWholeCell };
+
 // Paints items, or has the owner paint them through one device context.
 class ItemPainter {
  public:
@@ -68,15 +71,17 @@ class ItemPainter {
   }
 
   // Answers whether the item is in view. Of several columns, only the text is painted unless
-  // `wholeCell` asks for the column's width.
-  bool Paint(int index, bool wholeCell) const {
+  // `area` asks for the column's width.
+  bool Paint(int index, ItemArea area) const {
     const std::optional<POINT> cell = CellOfItem(list_, index);
     if (!cell) return false;
     const Attr attr = list_.IsHighlighted(index) ? ReversedAttr(attr_) : attr_;
     if (dc_) {
       ListBoxDrawItem(list_, *dc_, index, *cell, attr);
     } else if (list_.IsMultiColumn()) {
-      if (wholeCell) WinPutRun(list_.window, cell->y, cell->x, ' ', list_.ColumnWidth(), attr);
+      if (area == ItemArea::kWholeCell) {
+        WinPutRun(list_.window, cell->y, cell->x, ' ', list_.ColumnWidth(), attr);
+      }
       PutText(index, *cell, attr);
     } else {
       PaintRow(index, cell->y, attr);
@@ -108,7 +113,7 @@ void PaintPage(const LISTBOXDATA& list) {
   const ItemPainter painter(list);
   const int first = FirstInView(list);
   int shown = 0;
-  while (painter.Paint(first + shown, false)) ++shown;
+  while (painter.Paint(first + shown, ItemArea::kText)) ++shown;
   if (!list.IsMultiColumn() && shown < list.Rows()) {
     WinClearToEnd(list.window.hwnd, shown, 0, list.window.attr);
   }
@@ -117,8 +122,8 @@ void PaintPage(const LISTBOXDATA& list) {
 void PaintChangedItems(const LISTBOXDATA& list, int oldCurrent) {
   const ItemPainter painter(list);
   const int left = oldCurrent == kNoItem ? list.top : oldCurrent;
-  if (left != list.current) painter.Paint(left, true);
-  painter.Paint(list.current, true);
+  if (left != list.current) painter.Paint(left, ItemArea::kWholeCell);
+  painter.Paint(list.current, ItemArea::kWholeCell);
 }
 
 // The current item takes the row that the old one had, or else the last.

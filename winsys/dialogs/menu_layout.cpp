@@ -156,7 +156,7 @@ void MenuItemsChanged(MENUINFO& menu) {
 void MenuShowPopup(MENUINFO& popup) {
   if (!IsShownPopup(popup)) {
     MenuPlacePopup(popup);
-    PopupScreenSave(popup.handle(), true);
+    PopupScreenSave(popup.handle(), kSavePopupScreen);
     popup.window.style &= ~WS_HIDDEN;
     BringWindowToTop(popup.handle());
     WinRebuildOwnerMap();
@@ -167,7 +167,7 @@ void MenuShowPopup(MENUINFO& popup) {
 void MenuHidePopup(MENUINFO& popup) {
   if (!IsShownPopup(popup)) return;
   popup.window.style |= WS_HIDDEN;
-  const bool restored = PopupScreenSave(popup.handle(), false);
+  const bool restored = PopupScreenSave(popup.handle(), kRestorePopupScreen);
   WinRebuildOwnerMap();
   if (!restored) RedrawScreen();
 }

@@ -17,11 +17,11 @@
 #include "winsys/screen/scoped_value.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
-#include "winsys/window/frame.h"
 #include "winsys/window/queue.h"
 #include "winsys/window/repaint.h"
 #include "winsys/window/tree.h"
 #include "winsys/window/visibility.h"
+#include "winsys/window/window_frame.h"
 
 namespace orvex {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "winsys/controls/above.h"
 #include "winsys/screen/saved_screen.h"
-#include "winsys/window/frame.h"
+#include "winsys/window/window_frame.h"
 
 namespace orvex {
 namespace {

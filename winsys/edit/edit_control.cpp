@@ -14,8 +14,8 @@
 #include "winsys/edit/text_changes.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
-#include "winsys/window/frame.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/window_frame.h"
 
 namespace orvex {
 namespace {

@@ -2,7 +2,7 @@
 #include <orvex/keyboard.h>
 
 #include "platform/pc/key_layout.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 #include "winsys/screen/interrupt_hook.h"
 
 namespace orvex {

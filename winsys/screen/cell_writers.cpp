@@ -6,7 +6,7 @@
 #include "winsys/screen/glyph_drawers.h"
 #include "winsys/screen/graphics_cursor.h"
 #include "winsys/screen/pointer_hidden.h"
-#include "winsys/screen/video_bios.h"
+#include "winsys/screen/video_calls.h"
 
 namespace orvex {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <orvex/dos.h>
 
-#include "platform/pc/dos.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/dos_kernel.h"
+#include "platform/pc/keyboard_device.h"
 #include "winsys/screen/interrupt_hook.h"
 
 namespace orvex {

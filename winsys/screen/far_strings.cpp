@@ -19,6 +19,10 @@ char* Store(char* destination, std::string_view text) {
   return destination;
 }
 
+// What SkipUntil stops at.
+constexpr bool kBlank = true;
+constexpr bool kNonBlank = false;
+
 const char* SkipUntil(const char* text, bool space) {
   if (!text) return nullptr;
   while (*text && IsSpace(*text) != space) ++text;
@@ -59,8 +63,8 @@ const char* StrCopyUntil(char* destination, const char* source, char delimiter) 
   return source + copied.size();
 }
 
-const char* StrSkipToBlank(const char* text) { return SkipUntil(text, true); }
-const char* StrSkipBlanks(const char* text) { return SkipUntil(text, false); }
+const char* StrSkipToBlank(const char* text) { return SkipUntil(text, kBlank); }
+const char* StrSkipBlanks(const char* text) { return SkipUntil(text, kNonBlank); }
 const char* StrNextWord(const char* text) { return StrSkipBlanks(StrSkipToBlank(text)); }
 
 const char* StrNextTokenInt(const char* text, int* value) {

@@ -8,8 +8,8 @@
 #include <orvex/dos.h>
 #include <orvex/far_strings.h>
 
-#include "platform/pc/dos.h"
 #include "platform/pc/dos_files.h"
+#include "platform/pc/dos_kernel.h"
 #include "winsys/screen/ascii.h"
 
 namespace orvex {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-#include "winsys/screen/video_bios.h"
+#include "winsys/screen/video_calls.h"
 #include "winsys/screen/video_state.h"
 
 namespace orvex {

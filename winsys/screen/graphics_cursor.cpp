@@ -4,7 +4,7 @@
 
 #include <orvex/screen.h>
 
-#include "winsys/screen/video_bios.h"
+#include "winsys/screen/video_calls.h"
 
 namespace orvex {
 namespace {

@@ -2,7 +2,7 @@
 #include <orvex/video.h>
 
 #include "winsys/screen/graphics_cursor.h"
-#include "winsys/screen/video_bios.h"
+#include "winsys/screen/video_calls.h"
 #include "winsys/screen/video_state.h"
 
 namespace orvex {

@@ -6,7 +6,7 @@
 #include <orvex/message_queue.h>
 #include <orvex/video.h>
 
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/far_heap.h"
 #include "platform/pc/machine.h"
 #include "winsys/screen/above.h"

@@ -4,7 +4,7 @@
 
 #include "platform/pc/bus.h"
 #include "platform/pc/dos_files.h"
-#include "platform/pc/mouse.h"
+#include "platform/pc/mouse_device.h"
 #include "winsys/screen/mouse_cell.h"
 
 namespace orvex {

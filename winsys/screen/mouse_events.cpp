@@ -9,8 +9,8 @@
 #include <orvex/state.h>
 
 #include "platform/pc/input.h"
-#include "platform/pc/keyboard.h"
-#include "platform/pc/mouse.h"
+#include "platform/pc/keyboard_device.h"
+#include "platform/pc/mouse_device.h"
 #include "winsys/screen/idle.h"
 #include "winsys/screen/mouse_cell.h"
 

@@ -14,6 +14,9 @@ LISTNODE** LinkTo(LISTNODE** link, const LISTNODE* node) {
   return link;
 }
 
+// Whether FreeFirst frees what the node holds as well.
+constexpr bool kFreeData = true;
+
 void FreeFirst(LISTNODE** link, bool freeData) {
   LISTNODE* node = std::exchange(*link, (*link)->next);
   if (freeData) GlobalFree(node->data);
@@ -48,7 +51,7 @@ LISTNODE* NodeListFind(LISTNODE* first, const void* data) {
 
 void NodeListRemove(LISTNODE** head, LISTNODE* node) {
   LISTNODE** link = LinkTo(head, node);
-  if (*link) FreeFirst(link, true);
+  if (*link) FreeFirst(link, kFreeData);
 }
 
 BOOL NodeListFree(LISTNODE** head, BOOL freeData) {

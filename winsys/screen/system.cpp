@@ -4,8 +4,8 @@
 
 #include <orvex/system.h>
 
-#include "platform/pc/dos.h"
 #include "platform/pc/dos_files.h"
+#include "platform/pc/dos_kernel.h"
 #include "platform/pc/far_heap.h"
 #include "winsys/screen/ascii.h"
 

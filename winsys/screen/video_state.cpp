@@ -5,9 +5,9 @@
 
 #include <orvex/screen.h>
 
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 #include "winsys/screen/glyph_drawers.h"
-#include "winsys/screen/video_bios.h"
+#include "winsys/screen/video_calls.h"
 
 namespace orvex {
 namespace {

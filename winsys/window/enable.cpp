@@ -8,6 +8,10 @@
 namespace orvex {
 namespace {
 
+// Whether WinSetEnabled tells the window with WM_ENABLE.
+constexpr bool kNotify = true;
+constexpr bool kQuietly = false;
+
 // Modal dialogs count, so that they nest and leave alone what the program itself has disabled.
 void WinSetEnabled(WINDOW& window, BOOL enable, bool notify) {
   if (!(SysStateFlags & kStateCountingDisables)) {
@@ -21,8 +25,8 @@ void WinSetEnabled(WINDOW& window, BOOL enable, bool notify) {
 }
 
 void WinEnableTree(WINDOW& window, BOOL enable) {
-  WinSetEnabled(window, enable, true);
-  if (WINDOW* menuBar = WinFromHandle(window.hMenu)) WinSetEnabled(*menuBar, enable, false);
+  WinSetEnabled(window, enable, kNotify);
+  if (WINDOW* menuBar = WinFromHandle(window.hMenu)) WinSetEnabled(*menuBar, enable, kQuietly);
   for (const WindowRef& child : Children(window)) {
     if (child->parent == &window) WinEnableTree(*child, enable);
   }

@@ -13,10 +13,10 @@
 #include <orvex/video.h>
 #include <orvex/windows.h>
 
-#include "winsys/window/frame.h"
 #include "winsys/window/placement.h"
 #include "winsys/window/tree.h"
 #include "winsys/window/visibility.h"
+#include "winsys/window/window_frame.h"
 
 namespace orvex {
 namespace {
@@ -55,6 +55,11 @@ void SetCommands(const WINDOW& window, std::initializer_list<WORD> commands, boo
   }
 }
 
+// What SetZoomCommands and SetIconCommands fit the system menu's commands to.
+constexpr bool kMaximized = true;
+constexpr bool kMinimized = true;
+constexpr bool kRestored = false;
+
 void SetZoomCommands(const WINDOW& window, bool maximized) {
   SetCommands(window, {SC_RESTORE}, maximized);
   SetCommands(window, {SC_MAXIMIZE, SC_MOVE, SC_SIZE}, !maximized);
@@ -82,7 +87,7 @@ void Maximize(WINDOW& window) {
   PlaceWindow(window, info.rcMaximized);
   BringWindowToTop(window.hwnd);
   ShowWindow(window.hwnd, SW_SHOWNORMAL);
-  SetZoomCommands(window, true);
+  SetZoomCommands(window, kMaximized);
 }
 
 void Unmaximize(WINDOW& window) {
@@ -91,7 +96,7 @@ void Unmaximize(WINDOW& window) {
   window.style &= ~WS_MAXIMIZE;
   PlaceWindow(window, saved);
   RedrawScreen();
-  SetZoomCommands(window, false);
+  SetZoomCommands(window, kRestored);
 }
 
 // Answers the bar if it was showing.
@@ -134,7 +139,7 @@ bool Minimize(WINDOW& window) {
   SetMenu(window.hwnd, 0);
   PlaceWindow(window, icon);
   RedrawScreen();
-  SetIconCommands(window, true);
+  SetIconCommands(window, kMinimized);
   return true;
 }
 
@@ -156,7 +161,7 @@ bool Unminimize(WINDOW& window) {
   // A window that merely had the style bit set has nothing to come back to.
   window.style &= ~WS_MINIMIZE;
   if (const Owned<ICONSTATE> state = std::move(window.iconState)) PutBack(window, *state);
-  SetIconCommands(window, false);
+  SetIconCommands(window, kRestored);
   ResumeFocusWithin(window, focus);
   return true;
 }

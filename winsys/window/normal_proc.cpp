@@ -11,10 +11,10 @@
 
 #include "winsys/screen/ascii.h"
 #include "winsys/window/class_record.h"
-#include "winsys/window/frame.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/tree.h"
 #include "winsys/window/visibility.h"
+#include "winsys/window/window_frame.h"
 
 namespace orvex {
 namespace {

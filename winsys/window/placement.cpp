@@ -8,10 +8,10 @@
 
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
-#include "winsys/window/frame.h"
 #include "winsys/window/owner_map.h"
 #include "winsys/window/repaint.h"
 #include "winsys/window/visibility.h"
+#include "winsys/window/window_frame.h"
 
 namespace orvex {
 namespace {

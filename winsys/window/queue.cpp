@@ -93,6 +93,9 @@ void DropHead() {
   QueueDropOldest(SysMsgQueue);
 }
 
+// Whether ReadFromRange takes the message out of the queue.
+constexpr bool kRemove = true;
+
 bool ReadFromRange(MSG& msg, const Filter& filter, bool remove) {
   MSG* found = QueueFind(SysMsgQueue, filter);
   if (!found) return false;
@@ -113,7 +116,7 @@ bool PollBehindQueued() {
 
 void WaitForRange(MSG& msg, const Filter& filter) {
   RouteQueued(0);
-  while (!ReadFromRange(msg, filter, true)) {
+  while (!ReadFromRange(msg, filter, kRemove)) {
     if (!PollBehindQueued()) SleepUntilInput();
   }
 }

@@ -4,8 +4,8 @@
 #include <orvex/paint.h>
 #include <orvex/screen.h>
 
-#include "winsys/window/frame.h"
 #include "winsys/window/visibility.h"
+#include "winsys/window/window_frame.h"
 
 namespace orvex {
 namespace {

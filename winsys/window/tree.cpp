@@ -74,7 +74,7 @@ void WinLinkToParent(WINDOW& parent, WINDOW& window) {
 
 void WinLinkChild(WINDOW& parent, WINDOW& window) {
   WinLinkToParent(parent, window);
-  WinRaiseTree(window, true);
+  WinRaiseTree(window, kRaiseInParent);
   WinRebuildOwnerMap();
 }
 

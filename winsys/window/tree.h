@@ -46,4 +46,14 @@ void WinToFrontOfSiblings(WINDOW& window, bool inCreationList, bool inZList);
 void WinToTopOfZOrder(WINDOW& window, bool raiseInParent);
 void WinRaiseTree(WINDOW& window, bool raiseInParent);  // with its descendants and menu bars
 
+// Whether a window also goes to the front of its parent's lists, or keeps its place there, as a
+// child or a menu bar carried along with its parent does.
+inline constexpr bool kRaiseInParent = true;
+inline constexpr bool kKeepPlaceInParent = false;
+
+// Which of its parent's lists WinToFrontOfSiblings reorders.
+inline constexpr bool kInCreationList = true;
+inline constexpr bool kNotInCreationList = false;
+inline constexpr bool kInZList = true;
+
 }  // namespace orvex

@@ -24,6 +24,9 @@ RECT ClipToClientAreas(const WINDOW* first, RECT rect) {
   return rect;
 }
 
+// For VisibleRect: the client area, or the whole window while its frame is being drawn.
+constexpr bool kClientArea = false;
+
 RECT VisibleRect(const WINDOW& window, bool wholeWindow) {
   if (!IsVisible(window)) return EmptyRect;
   const bool withFrame = wholeWindow || FrameDrawDepth != 0;
@@ -68,7 +71,7 @@ BOOL WinGetVisibleRect(HWND hwnd, BOOL wholeWindow, RECT* out) {
 RECT WinDrawingBounds(HWND hwnd) {
   const WINDOW* window = WinFromHandle(hwnd);
   if (!window || (window->flags & (WF_DIALOG | WF_COMBOLIST | WF_MENU))) return ScreenRect();
-  return VisibleRect(*window, false);
+  return VisibleRect(*window, kClientArea);
 }
 
 RECT WinShadowBounds(HWND hwnd) {

@@ -74,15 +74,15 @@ void WinToFrontOfSiblings(WINDOW& window, bool inCreationList, bool inZList) {
 
 void WinToTopOfZOrder(WINDOW& window, bool raiseInParent) {
   ChainMoveToFront(WindowList, &WINDOW::next, window);
-  WinToFrontOfSiblings(window, false, raiseInParent);
+  WinToFrontOfSiblings(window, kNotInCreationList, raiseInParent);
 }
 
 void WinRaiseTree(WINDOW& window, bool raiseInParent) {
   WinToTopOfZOrder(window, raiseInParent);
   std::vector<WindowRef> children = ZChildren(window);
   std::ranges::reverse(children);
-  for (const WindowRef& child : children) WinRaiseTree(*child, false);
-  if (WINDOW* menuBar = WinFromHandle(window.hMenu)) WinToTopOfZOrder(*menuBar, false);
+  for (const WindowRef& child : children) WinRaiseTree(*child, kKeepPlaceInParent);
+  if (WINDOW* menuBar = WinFromHandle(window.hMenu)) WinToTopOfZOrder(*menuBar, kKeepPlaceInParent);
 }
 
 BOOL BringWindowToTop(HWND hwnd) {
@@ -91,7 +91,7 @@ BOOL BringWindowToTop(HWND hwnd) {
   const bool topmostChild = window->parent && window->parent->firstZChild == window.get();
   if (topmostChild && IsOrHolds(*window, *WindowList)) return FALSE;
 
-  WinRaiseTree(*window, true);
+  WinRaiseTree(*window, kRaiseInParent);
   WinRebuildOwnerMap();
   return TRUE;
 }
@@ -108,9 +108,9 @@ BOOL BringChainToTop(HWND hwnd) {
   const WindowRef highest = chain.size() > 1 ? outermost : WindowRef(window->parent);
   const bool uncovers = IsCovered(*outermost) || IsCovered(*window);
 
-  for (const WindowRef& link : chain) WinToFrontOfSiblings(*link, true, true);
-  WinRaiseTree(*outermost, true);
-  WinRaiseTree(*window, true);
+  for (const WindowRef& link : chain) WinToFrontOfSiblings(*link, kInCreationList, kInZList);
+  WinRaiseTree(*outermost, kRaiseInParent);
+  WinRaiseTree(*window, kRaiseInParent);
   WinRebuildOwnerMap();
 
   if (highest && !Overlap(*highest, *window)) {

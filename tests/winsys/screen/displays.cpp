@@ -4,7 +4,7 @@
 
 #include "platform/pc/glyphs/glyph_tables.h"
 #include "platform/pc/machine.h"
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 #include "winsys/screen/cell_writers.h"
 
 namespace orvex::test {

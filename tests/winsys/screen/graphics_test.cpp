@@ -13,7 +13,7 @@
 #include <orvex/windows.h>
 
 #include "platform/pc/glyphs/glyph_tables.h"
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 #include "platform/pc/video_bios.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/screen.h"

@@ -11,7 +11,7 @@
 #include <orvex/screen.h>
 #include <orvex/video.h>
 
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 #include "platform/pc/video_bios.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/screen.h"

@@ -1,11 +1,10 @@
 // Finding the adapter, changing its mode, and its text cursor.
-#include "platform/pc/video.h"
-
 #include <gtest/gtest.h>
 
 #include <orvex/screen.h>
 #include <orvex/video.h>
 
+#include "platform/pc/video_adapter.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/screen.h"
 #include "winsys/screen/screen_batch.h"

@@ -1,4 +1,4 @@
-#include "winsys/window/frame.h"
+#include "winsys/window/window_frame.h"
 
 #include <orvex/colors.h>
 #include <orvex/message_queue.h>

@@ -1,5 +1,5 @@
 // Feeds the BIOS one key for each that the program reads, and answers interrupt 16h.
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 
 #include <array>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "platform/pc/input_order.h"
 #include "platform/pc/keyboard_bios.h"
 #include "platform/pc/machine.h"
-#include "platform/pc/mouse.h"
+#include "platform/pc/mouse_device.h"
 
 namespace orvex::pc {
 namespace {
@@ -41,6 +41,10 @@ void SendCode(std::uint8_t code) {
   Interrupt(kKeyboardInterrupt, {});
 }
 
+// A key goes down with its make code, and up with its break code.
+constexpr bool kDown = true;
+constexpr bool kUp = false;
+
 void Send(Key key, bool down) {
   if (key.extended) SendCode(kExtendedPrefix);
   SendCode(down ? key.scan : key.scan | kBreakCodeBit);
@@ -58,24 +62,28 @@ void SetModifierFlags(std::uint8_t modifiers) {
 
 void EndLoan() {
   if (const std::optional<Loan> loan = std::exchange(keyboard.loan, std::nullopt)) {
-    SendModifiers(loan->pressed, false);
+    SendModifiers(loan->pressed, kUp);
     SetModifierFlags(loan->modifiersBefore);
   }
 }
+
+// Whether a loan presses the modifiers that are up, or only shows them in the shift flags.
+constexpr bool kPressModifiers = true;
+constexpr bool kFlagsOnly = false;
 
 void BeginLoan(std::uint8_t modifiers, bool press) {
   const std::uint8_t before = ShiftFlags() & kModifierFlags;
   const std::uint8_t pressed = press ? modifiers & ~before : 0;
   keyboard.loan = Loan{before, pressed};
-  SendModifiers(pressed, true);
+  SendModifiers(pressed, kDown);
   SetModifierFlags(modifiers);
 }
 
 // Both answer whether Alt went up, which may have been a tap that the next key must not overtake.
 bool Play(const KeyStroke& stroke) {
-  BeginLoan(stroke.modifiers, true);
-  Send(stroke.key, true);
-  Send(stroke.key, false);
+  BeginLoan(stroke.modifiers, kPressModifiers);
+  Send(stroke.key, kDown);
+  Send(stroke.key, kUp);
   if (stroke.key == Key{}) BufferedKey() = BiosKeyFor(stroke);
   return stroke.key.scan == kAltKey.scan;
 }
@@ -149,7 +157,7 @@ void ResetKeyboard() {
 void ShowMouseModifiers(std::uint8_t modifiers) {
   if (BufferedKey()) return;
   EndLoan();
-  BeginLoan(modifiers, false);
+  BeginLoan(modifiers, kFlagsOnly);
 }
 
 }  // namespace orvex::pc

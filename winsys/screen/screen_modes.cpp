@@ -15,7 +15,7 @@
 #include "winsys/screen/graphics_cursor.h"
 #include "winsys/screen/scoped_value.h"
 #include "winsys/screen/screen_batch.h"
-#include "winsys/screen/video_bios.h"
+#include "winsys/screen/video_calls.h"
 #include "winsys/screen/video_state.h"
 
 namespace orvex {

@@ -1,4 +1,4 @@
-#include "platform/pc/mouse.h"
+#include "platform/pc/mouse_device.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 
 #include "platform/pc/device.h"
 #include "platform/pc/input_order.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 #include "platform/pc/machine.h"
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 
 namespace orvex::pc {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include "platform/pc/dos_handles.h"
 #include "platform/pc/dos_paths.h"
 #include "platform/pc/far_heap.h"
-#include "platform/pc/keyboard.h"
+#include "platform/pc/keyboard_device.h"
 #include "platform/pc/machine.h"
-#include "platform/pc/video.h"
+#include "platform/pc/video_adapter.h"
 
 namespace orvex::pc {
 namespace {

@@ -1,9 +1,8 @@
-#include "platform/pc/clock.h"
-
 #include <orvex/clock.h>
 
+#include "platform/pc/bios_clock.h"
 #include "platform/pc/bus.h"
-#include "platform/pc/dos.h"
+#include "platform/pc/dos_kernel.h"
 
 namespace orvex {
 namespace {

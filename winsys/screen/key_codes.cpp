@@ -1,12 +1,11 @@
 // Keys from the BIOS, as key codes.
-#include "platform/pc/keyboard.h"
-
 #include <utility>
 
 #include <orvex/dos.h>
 #include <orvex/keyboard.h>
 
 #include "platform/pc/key_layout.h"
+#include "platform/pc/keyboard_device.h"
 #include "winsys/screen/mouse_cell.h"
 
 namespace orvex {
@@ -16,6 +15,10 @@ constexpr WORD kModifiersHeld = kShiftHeld | kCtrlHeld | kAltHeld;
 constexpr BYTE kPadStarScan = 0x37;
 constexpr BYTE kFirstHighCharacter = 0x80;
 
+// Which form of a function CallBios asks for: the old one, or the one for 101 keys.
+constexpr bool kOldForm = false;
+constexpr bool kEnhancedForm = true;
+
 pc::Registers CallBios(BYTE function, bool enhanced, BYTE al = 0) {
   const BYTE ah = function | (enhanced ? pc::kEnhancedFunction : 0);
   return pc::Interrupt(pc::kKeyboardBiosInterrupt, {.ax = pc::Word(ah, al)});
@@ -23,8 +26,8 @@ pc::Registers CallBios(BYTE function, bool enhanced, BYTE al = 0) {
 
 // An old BIOS leaves AL alone, so it cannot turn the complement of the flags into the flags.
 bool BiosHasEnhancedFunctions() {
-  const BYTE flags = pc::Low(CallBios(pc::kGetShiftFlags, false).ax);
-  return pc::Low(CallBios(pc::kGetShiftFlags, true, ~flags).ax) == flags;
+  const BYTE flags = pc::Low(CallBios(pc::kGetShiftFlags, kOldForm).ax);
+  return pc::Low(CallBios(pc::kGetShiftFlags, kEnhancedForm, ~flags).ax) == flags;
 }
 
 bool HasCharacter(pc::BiosKey key) {

@@ -1,4 +1,4 @@
-#include "winsys/screen/video_bios.h"
+#include "winsys/screen/video_calls.h"
 
 #include <algorithm>
 #include <cstdlib>

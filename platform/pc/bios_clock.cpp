@@ -1,4 +1,4 @@
-#include "platform/pc/clock.h"
+#include "platform/pc/bios_clock.h"
 
 #include <ratio>
 
