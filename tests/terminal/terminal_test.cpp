@@ -99,6 +99,28 @@ TEST(Terminal, AThousandKeysAndClicksInOneWriteKeepTheirOrder) {
   EXPECT_EQ(log, expected);
 }
 
+// ESC [ M and three bytes, each 32 more than its number; the cell counts from 1.
+std::string ClassicClickReports(POINT cell) {
+  constexpr char kOffset = ' ';
+  constexpr char kLeftDown = 0;
+  constexpr char kRelease = 3;
+  std::string reports;
+  for (const char code : {kLeftDown, kRelease}) {
+    reports += "\x1b[M";
+    for (const int number : {code + 0, cell.x + 1, cell.y + 1}) reports += char(kOffset + number);
+  }
+  return reports;
+}
+
+TEST(Terminal, ClassicMouseReportsWorkTheMenus) {
+  const TemporaryDrive drive;
+  Tmux tmux({SCRIVLET_PATH}, {.directory = drive.Path()});
+  ASSERT_TRUE(tmux.Shows("(untitled)"));
+  tmux.Type(ClassicClickReports(tmux.Locate("File")));
+  tmux.Type(ClassicClickReports(tmux.Locate("About Scrivlet")));
+  EXPECT_TRUE(tmux.Shows("Scrivlet for Microsoft Windows"));
+}
+
 TEST(Terminal, TheProgramEndsWithTheTerminalEvenIfItIgnoresTheHangUp) {
   Tmux tmux({"sh", "-c", "trap '' HUP; exec \"$0\"", PROBE_PATH});
   ASSERT_TRUE(tmux.Shows("80x25"));
