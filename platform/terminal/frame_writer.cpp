@@ -94,7 +94,7 @@ void FrameWriter::UpdateRow(const pc::Frame& frame, int row) {
     return std::mismatch(shown.begin() + col, shown.end(), wanted.begin() + col).first -
            shown.begin();
   };
-  SlideCells(frame, row, wanted, nextChange(0));
+  if (editsRows_) SlideCells(frame, row, wanted, nextChange(0));
   for (int col = nextChange(0); col < format_.view.cols;) {
     WriteCell(frame, col, row, wanted[col]);
     const int next = nextChange(col + 1);

@@ -14,7 +14,8 @@ namespace orvex::platform {
 class FrameWriter {
  public:
   // For a terminal that may show anything. A frame of another size is cut or padded.
-  explicit FrameWriter(pc::ScreenSize terminal) : terminal_(terminal), output_(terminal.cols) {}
+  FrameWriter(pc::ScreenSize terminal, const TerminalKind& kind, const GlyphEncoding& glyphs)
+      : terminal_(terminal), editsRows_(kind.editsRows), output_(terminal.cols, kind, glyphs) {}
 
   // What turns the frame before into this one. The view is valid until the next call.
   std::string_view Write(const pc::Frame& frame);
@@ -39,6 +40,7 @@ class FrameWriter {
   void WriteCell(const pc::Frame& frame, int col, int row, pc::TextCell cell);
 
   pc::ScreenSize terminal_;
+  bool editsRows_;
   OutputBuffer output_;
   Format format_;
   std::vector<pc::TextCell> shown_;

@@ -1,6 +1,6 @@
 #include "platform/terminal/output_buffer.h"
 
-#include "platform/pc/code_page.h"
+#include <utility>
 
 namespace orvex::platform {
 namespace {
@@ -8,8 +8,9 @@ namespace {
 constexpr std::string_view kIntroducer = "\x1b[";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
-constexpr std::string_view kBlockCursor = "\x1b[1 q";
-constexpr std::string_view kUnderlineCursor = "\x1b[3 q";
+constexpr std::string_view kChooseLineDrawing = "\x1b)0";
+constexpr char kShiftOut = '\x0e';
+constexpr char kShiftIn = '\x0f';
 
 // More bytes than this may reach the screen in pieces, with the cursor seen darting about.
 constexpr std::size_t kLargeUpdate = 512;
@@ -123,9 +124,17 @@ void OutputBuffer::SetMonochromeLook(const CellLook& look) {
 }
 
 void OutputBuffer::Put(std::uint8_t character) {
-  pc::AppendUtf8(bytes_, character);
+  const EncodedGlyph& glyph = glyphs_[character];
+  if (glyph.lineDrawing != lineDrawing_) ShiftTo(glyph.lineDrawing);
+  bytes_ += glyph.View();
   // Terminals differ on where the last column leaves the cursor.
   if (place_ && ++place_->col == terminalCols_) place_.reset();
+}
+
+void OutputBuffer::ShiftTo(bool lineDrawing) {
+  if (lineDrawing && !std::exchange(lineDrawingChosen_, true)) bytes_ += kChooseLineDrawing;
+  bytes_ += lineDrawing ? kShiftOut : kShiftIn;
+  lineDrawing_ = lineDrawing;
 }
 
 void OutputBuffer::InsertCell() { bytes_ += Counted(1, '@'); }
@@ -140,7 +149,8 @@ void OutputBuffer::PlaceCursor(const std::optional<pc::TextCursor>& cursor) {
   if (!cursor) return;
 
   MoveTo(cursor->col, cursor->row);
-  if (blockCursor_ != cursor->block) bytes_ += cursor->block ? kBlockCursor : kUnderlineCursor;
+  if (blockCursor_ != cursor->block)
+    bytes_ += cursor->block ? kind_.blockCursor : kind_.underlineCursor;
   if (cursorVisible_ != true) bytes_ += kShowCursor;
   blockCursor_ = cursor->block;
   cursorVisible_ = true;

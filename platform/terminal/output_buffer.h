@@ -8,6 +8,8 @@
 
 #include "platform/cell_look.h"
 #include "platform/pc/frame.h"
+#include "platform/terminal/glyph_encoding.h"
+#include "platform/terminal/terminal_kind.h"
 
 namespace orvex::platform {
 
@@ -15,8 +17,9 @@ namespace orvex::platform {
 // The terminal must not wrap at its right edge, nor turn a line feed into a new line.
 class OutputBuffer {
  public:
-  // Assumes nothing of the terminal but its width.
-  explicit OutputBuffer(int terminalCols) : terminalCols_(terminalCols) {}
+  // Assumes nothing of the terminal but its width, and that it is not shifted to line drawing.
+  OutputBuffer(int terminalCols, const TerminalKind& kind, const GlyphEncoding& glyphs)
+      : terminalCols_(terminalCols), kind_(kind), glyphs_(glyphs) {}
 
   void ClearScreen();
   void MoveTo(int col, int row);
@@ -41,8 +44,13 @@ class OutputBuffer {
 
   void SetColors(const CellLook& look);
   void SetMonochromeLook(const CellLook& look);
+  void ShiftTo(bool lineDrawing);
 
   int terminalCols_;
+  TerminalKind kind_;
+  GlyphEncoding glyphs_;
+  bool lineDrawing_ = false;
+  bool lineDrawingChosen_ = false;  // as the second character set
   std::string bytes_;
   std::optional<Place> place_;
   std::optional<CellLook> look_;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -36,6 +37,51 @@ TEST(Terminal, NoColorShowsTheSameWithoutColours) {
   Tmux tmux({PROBE_PATH}, {.environment = {"NO_COLOR=1"}});
   ASSERT_TRUE(tmux.Shows("└─┘"));
   EXPECT_THAT(tmux.ColoredPicture(), Not(ContainsRegex("[[;](3|4|9|10)[0-7][;m]")));
+}
+
+// All that the probe writes from its start to its end, and what it showed meanwhile.
+struct Recording {
+  std::string bytes;
+  std::string picture;
+};
+
+Recording RecordProbe(const std::vector<std::string>& environment) {
+  const TemporaryDrive drive;
+  Tmux tmux({"sh", "-c", "read go; exec \"$0\"", PROBE_PATH}, {.environment = environment});
+  tmux.Record(drive.Path("output"));
+  tmux.Keys({"Enter"});
+  EXPECT_TRUE(tmux.Shows("80x25"));
+  Recording recording{.picture = tmux.Picture()};
+  tmux.Keys({"F1"});
+  EXPECT_EQ(tmux.WaitForExit(), 7);
+  EXPECT_TRUE(Eventually([&] {
+    const std::string bytes = drive.Read("output");
+    return bytes.ends_with("\x1b[?25h") || bytes.ends_with("\x1b[?1049l");
+  }));
+  recording.bytes = drive.Read("output");
+  return recording;
+}
+
+TEST(Terminal, OutsideUtf8FramesUseTheLineDrawingSetAndNoByteAbove127) {
+  const Recording recording = RecordProbe({"LC_ALL=", "LC_CTYPE=", "LANG=C"});
+  EXPECT_TRUE(std::all_of(recording.bytes.begin(), recording.bytes.end(),
+                          [](char byte) { return static_cast<std::uint8_t>(byte) < 0x80; }));
+  EXPECT_THAT(recording.bytes, HasSubstr("\x1b)0"));
+  EXPECT_THAT(recording.bytes, HasSubstr("\x0elqqqqqqqqk"));
+  EXPECT_THAT(recording.bytes, EndsWith("\x1b[?1049l"));
+  EXPECT_THAT(recording.picture, StartsWith("lqqqqqqqqk\n"
+                                            "x80x25   x\n"
+                                            "mqqqqqqqqj\n"));
+  EXPECT_THAT(recording.picture, EndsWith("\n" + std::string(77, ' ') + "mqj\n"));
+}
+
+TEST(Terminal, TheLinuxConsoleIsAskedOnlyWhatItUnderstands) {
+  const Recording recording = RecordProbe({"TERM=linux"});
+  for (const char* request : {"\x1b[>", "\x1b[?u", "\x1b[<u", " q", "?1049", "?1006", "?1004"}) {
+    EXPECT_THAT(recording.bytes, Not(HasSubstr(request)));
+  }
+  EXPECT_THAT(recording.bytes, HasSubstr("\x1b[?1000h"));
+  EXPECT_THAT(recording.picture, HasSubstr("└─┘"));
 }
 
 TEST(Terminal, IsDrawnAgainAfterAResize) {

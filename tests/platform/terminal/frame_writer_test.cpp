@@ -16,6 +16,10 @@ using testing::Not;
 using testing::StartsWith;
 
 constexpr std::uint8_t kPlain = 0x07;
+
+const platform::TerminalKind kXterm =
+    std::get<platform::TerminalKind>(platform::KindOfTerminal("xterm-256color", false));
+const platform::GlyphEncoding kUtf8 = platform::GlyphEncoding::ForCodeset("UTF-8");
 constexpr std::string_view kLine = "The quick brown fox jumps over the lazy dog";
 
 // A screen, and a writer that has shown it blank.
@@ -39,7 +43,7 @@ class FrameWriterTest : public testing::Test {
 
   std::vector<pc::TextCell> cells_{kCols * kRows, {' ', kPlain}};
   pc::Frame frame_{.cols = kCols, .rows = kRows, .cells = cells_, .cursor = pc::TextCursor{10, 5}};
-  platform::FrameWriter writer_{{kCols, kRows}};
+  platform::FrameWriter writer_{{kCols, kRows}, kXterm, kUtf8};
 };
 
 TEST_F(FrameWriterTest, ATypedKeyCostsOneByteAndNoChangeCostsNone) {
@@ -184,7 +188,7 @@ TEST_F(FrameWriterTest, AnyEditLeavesATerminalOfAnySizeShowingTheFrame) {
 
   for (const pc::ScreenSize size : {pc::ScreenSize{kCols, kRows}, {50, 10}, {90, 27}}) {
     ModelTerminal terminal(size);
-    platform::FrameWriter writer(size);
+    platform::FrameWriter writer(size, kXterm, kUtf8);
     for (int edit = 0; edit < 150; ++edit) {
       const auto line = cells_.begin() + random() % 4 * 8 * kCols;
       const auto first = line + random() % 30;
