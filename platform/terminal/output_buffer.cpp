@@ -37,8 +37,11 @@ std::string MoveAlongRow(int from, int to) {
                  Counted(to + 1, 'G'));
 }
 
-std::string MoveAlongColumn(int from, int to) {
-  return to < from ? Counted(from - to, 'A') : Steps(to - from, 'B', '\n');
+// Going straight to a row is for the terminals that know more than a VT100.
+std::string MoveAlongColumn(int from, int to, bool toRow) {
+  if (to == from) return "";
+  const std::string relative = to < from ? Counted(from - to, 'A') : Steps(to - from, 'B', '\n');
+  return toRow ? Shorter(relative, Counted(to + 1, 'd')) : relative;
 }
 
 std::string MoveAnywhere(int col, int row) {
@@ -88,8 +91,9 @@ void OutputBuffer::MoveTo(int col, int row) {
   if (!place_) {
     bytes_ += MoveAnywhere(col, row);
   } else if (place_->col != col || place_->row != row) {
-    bytes_ += Shorter(MoveAnywhere(col, row),
-                      MoveAlongRow(place_->col, col) + MoveAlongColumn(place_->row, row));
+    bytes_ +=
+        Shorter(MoveAnywhere(col, row), MoveAlongRow(place_->col, col) +
+                                            MoveAlongColumn(place_->row, row, kind_.editsRows));
   }
   place_ = Place{col, row};
 }
@@ -140,6 +144,21 @@ void OutputBuffer::ShiftTo(bool lineDrawing) {
 void OutputBuffer::InsertCell() { bytes_ += Counted(1, '@'); }
 
 void OutputBuffer::DeleteCell() { bytes_ += Counted(1, 'P'); }
+
+void OutputBuffer::EraseToEnd() { bytes_ += Counted(1, 'K'); }
+
+// Some terminals leave the cursor's column as it was, others go to the first.
+void OutputBuffer::InsertRows(int count) {
+  bytes_ += Counted(count, 'L');
+  bytes_ += '\r';
+  if (place_) place_->col = 0;
+}
+
+void OutputBuffer::DeleteRows(int count) {
+  bytes_ += Counted(count, 'M');
+  bytes_ += '\r';
+  if (place_) place_->col = 0;
+}
 
 void OutputBuffer::PlaceCursor(const std::optional<pc::TextCursor>& cursor) {
   if (cursorVisible_ != false && (!cursor || bytes_.size() > kLargeUpdate)) {

@@ -30,6 +30,14 @@ class OutputBuffer {
   void InsertCell();
   void DeleteCell();
 
+  // Blanks from the cursor to the row's end, in the colours set.
+  void EraseToEnd();
+
+  // Open and close lines at the cursor's row, moving the rows below it. The cursor is left in the
+  // first column.
+  void InsertRows(int count);
+  void DeleteRows(int count);
+
   // The last call for a frame. Nothing hides the cursor.
   void PlaceCursor(const std::optional<pc::TextCursor>& cursor);
 
