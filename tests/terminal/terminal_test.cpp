@@ -6,6 +6,7 @@
 
 #include <orvex/system.h>
 
+#include "platform/typed_key.h"
 #include "tests/support/tmux.h"
 
 namespace orvex::test {
@@ -82,6 +83,73 @@ TEST(Terminal, TheLinuxConsoleIsAskedOnlyWhatItUnderstands) {
   }
   EXPECT_THAT(recording.bytes, HasSubstr("\x1b[?1000h"));
   EXPECT_THAT(recording.picture, HasSubstr("└─┘"));
+}
+
+// What tmux's coloured picture shows a person: each cell's character and colours, and no more than
+// the background of a blank.
+std::string Seen(std::string_view picture) {
+  std::string seen;
+  std::string foreground = "39";
+  std::string background = "49";
+  while (!picture.empty()) {
+    if (picture.starts_with("\x1b[")) {
+      const std::size_t end = picture.find('m');
+      std::string_view parameters = picture.substr(2, end - 2);
+      picture.remove_prefix(end + 1);
+      for (std::size_t next = 0; !parameters.empty(); parameters.remove_prefix(next)) {
+        next = std::min(parameters.find(';'), parameters.size());
+        const std::string number(parameters.substr(0, next));
+        next = std::min(next + 1, parameters.size());
+        if (number.empty() || number == "0") foreground = "39", background = "49";
+        if (number.size() == 2 && (number[0] == '3' || number[0] == '9')) foreground = number;
+        if (number[0] == '4' || number.starts_with("10")) background = number;
+      }
+      continue;
+    }
+    const std::size_t length =
+        1 + std::count_if(picture.begin() + 1,
+                          picture.begin() + std::min<std::size_t>(4, picture.size()),
+                          platform::Utf8Reader::IsContinuation);
+    const std::string_view character = picture.substr(0, std::min(length, picture.size()));
+    picture.remove_prefix(character.size());
+    if (character == "\n") {
+      seen += '\n';
+    } else {
+      seen += (character == " " ? "" : foreground + ",") + background + ":" +
+              std::string(character) + " ";
+    }
+  }
+  return seen;
+}
+
+// Edited in place, the rows of a terminal show what rows written anew do.
+TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
+  const TemporaryDrive drive;
+  std::string text;
+  for (int line = 0; line < 60; ++line) {
+    text += std::to_string(line) + ": ";
+    for (int word = 0; word < 12; ++word)
+      text += std::string(1 + (line * word) % 7, 'a' + (line + word) % 26) + ' ';
+    text += '\n';
+  }
+  drive.Write("long.txt", text);
+
+  std::vector<std::string> pictures;
+  for (const char* term : {"TERM=xterm-256color", "TERM=vt100"}) {
+    Tmux tmux({SCRIVLET_PATH, "long.txt"}, {.environment = {term}, .directory = drive.Path()});
+    EXPECT_TRUE(tmux.Shows("Scrivlet - long.txt"));
+    tmux.Keys({"M-Space"});
+    EXPECT_TRUE(tmux.Shows("Maximize"));
+    tmux.Keys({"x"});
+    for (int line = 0; line < 30; ++line) tmux.Keys({"Down"});
+    for (int col = 0; col < 20; ++col) tmux.Keys({"Right"});
+    tmux.Type("inserted ");
+    tmux.Keys({"BSpace", "BSpace", "Up", "Up", "Up"});
+    EXPECT_TRUE(tmux.Shows("insert"));
+    EXPECT_TRUE(Eventually([&] { return tmux.Ask("#{cursor_y}") == "19"; }));
+    pictures.push_back(Seen(tmux.ColoredPicture()));
+  }
+  EXPECT_EQ(pictures[0], pictures[1]);
 }
 
 TEST(Terminal, IsDrawnAgainAfterAResize) {
