@@ -115,8 +115,8 @@ std::string Seen(std::string_view picture) {
     if (character == "\n") {
       seen += '\n';
     } else {
-      seen += (character == " " ? "" : foreground + ",") + background + ":" +
-              std::string(character) + " ";
+      if (character != " ") (seen += foreground) += ',';
+      (((seen += background) += ':') += character) += ' ';
     }
   }
   return seen;
