@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace orvex::platform {
 namespace {
@@ -15,7 +16,8 @@ constexpr int kShortGap = 3;
 // What it takes to scroll rows by deleting and inserting lines, in cells as above.
 constexpr int kScrollCost = 24;
 
-// The farthest that rows are looked for, as a page of a list or a text moves them further.
+// Rows are looked for this far up and down. A page of a list or a text goes further, and is written
+// anew.
 constexpr int kFarthestScroll = 4;
 
 using Row = std::span<const pc::TextCell>;
@@ -53,6 +55,13 @@ int BlankRunEnd(Row cells, int col) {
   const pc::TextCell blank{' ', cells[col].attribute};
   while (col < std::ssize(cells) && cells[col] == blank) ++col;
   return col;
+}
+
+// Where the blanks in the attribute of the row's last cell begin that run to its end.
+int BlankTail(Row cells) {
+  int first = static_cast<int>(cells.size());
+  while (first > 0 && cells[first - 1] == pc::TextCell{' ', cells.back().attribute}) --first;
+  return first;
 }
 
 int SameCells(Row a, Row b) {
@@ -119,11 +128,14 @@ void FrameWriter::UpdateRow(const pc::Frame& frame, int row) {
            shown.begin();
   };
   if (editsRows_) SlideCells(frame, row, wanted, nextChange(0));
+  const int blankTail = BlankTail(wanted);
+  bool tailWeighed = false;
   for (int col = nextChange(0); col < format_.view.cols;) {
-    const bool blankToEnd = BlankRunEnd(wanted, col) == format_.view.cols;
-    const int changes =
-        format_.view.cols - col - SameCells(wanted.subspan(col), shown.subspan(col));
-    if (blankToEnd && changes > kEraseCost && EraseRest(frame, col, row, wanted)) return;
+    if (col >= blankTail && !std::exchange(tailWeighed, true)) {
+      const int changes =
+          format_.view.cols - col - SameCells(wanted.subspan(col), shown.subspan(col));
+      if (changes > kEraseCost && EraseRest(frame, col, row, wanted)) return;
+    }
     WriteCell(frame, col, row, wanted[col]);
     const int next = nextChange(col + 1);
     const Row gap = wanted.subspan(col + 1, next - col - 1);
