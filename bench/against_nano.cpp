@@ -39,7 +39,16 @@ constexpr std::string_view kLastTyped = "$";
 
 constexpr const char* kUp = "\x1bOA";
 constexpr const char* kDown = "\x1bOB";
+constexpr const char* kRight = "\x1bOC";
 constexpr const char* kEnd = "\x1bOF";
+
+// The editing of long lines takes a window as wide as the terminal.
+constexpr std::size_t kLongLine = 80;
+constexpr std::size_t kLongLines = 300;
+constexpr int kMiddle = 40;
+constexpr int kKeysInLine = 9;
+constexpr int kDownsBeforeScrolling = 30;
+constexpr int kScrolledLines = 20;
 
 [[noreturn]] void Fail(const std::string& reason) {
   std::fprintf(stderr, "against_nano: %s\n", reason.c_str());
@@ -51,6 +60,25 @@ std::string Prose(std::size_t size, char lineEnd) {
   std::string text;
   while (text.size() < size) text.append("the quick brown fox jumps over").push_back(lineEnd);
   text.resize(size);
+  return text;
+}
+
+// Lines of exactly 80 columns, each unlike the one before.
+std::string LongLines() {
+  constexpr std::string_view kWords[] = {"window", "message", "menu",   "dialog", "control",
+                                         "class",  "caret",   "scroll", "frame",  "cell",
+                                         "paint",  "focus",   "button", "list",   "edit"};
+  std::string text;
+  unsigned seed = 1;
+  for (std::size_t line = 0; line < kLongLines; ++line) {
+    std::string row;
+    while (row.size() < kLongLine) {
+      seed = seed * 1103515245 + 12345;
+      row.append(kWords[(seed >> 16) % std::size(kWords)]).push_back(' ');
+    }
+    row.resize(kLongLine);
+    text.append(row).push_back('\n');
+  }
   return text;
 }
 
@@ -146,7 +174,7 @@ class Editor {
 };
 
 struct Samples {
-  std::vector<double> start, flood, keyAtEnd, keyInLine, memory, idle;
+  std::vector<double> start, flood, keyAtEnd, keyInLine, memory, idle, keyInLongLine, scrolledLine;
 };
 
 template <typename Action>
@@ -180,6 +208,28 @@ void Measure(const Command& command, bool withIdle, Samples& samples) {
   samples.idle.push_back((editor.ProcessorTime() - before).count() * 1000 / waited);
 }
 
+// In the middle of an 80-column line: typing there, and then scrolling down a line at a time.
+void MeasureLongLines(const Command& command, std::string_view widen, Samples& samples) {
+  Editor editor(command);
+  editor.TypeUntilShown("", kFirstWord);
+  editor.TypeUntilQuiet("");
+  if (!widen.empty()) {
+    editor.TypeUntilQuiet(widen.substr(0, widen.size() - 1));
+    editor.TypeUntilQuiet(widen.substr(widen.size() - 1));
+  }
+  std::string toMiddle = std::string(kDown) + kDown;
+  for (int step = 0; step < kMiddle; ++step) toMiddle += kRight;
+  editor.TypeUntilQuiet(toMiddle);
+  for (int key = 0; key < kKeysInLine; ++key) {
+    samples.keyInLongLine.push_back(editor.TypeUntilQuiet(std::string(1, 'a' + key)));
+  }
+
+  for (int line = 0; line < kDownsBeforeScrolling; ++line) editor.TypeUntilQuiet(kDown);
+  for (int line = 0; line < kScrolledLines; ++line) {
+    samples.scrolledLine.push_back(editor.TypeUntilQuiet(kDown));
+  }
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -188,6 +238,7 @@ double Median(std::vector<double> values) {
 struct Contender {
   const char* name;
   Command command;
+  std::string widen;  // the keys that make the window as wide as the terminal
   Samples samples = {};
 };
 
@@ -201,6 +252,10 @@ void MeasureOnFreshFile(Contender& contender, bool withIdle) {
                                                                << kFirstWord << '\n'
                                                                << Prose(kFileSize, '\n');
   Measure(command, withIdle, contender.samples);
+
+  command.back() = directory + "/long.txt";
+  std::ofstream(command.back()) << '\n' << kFirstWord << '\n' << LongLines();
+  MeasureLongLines(command, contender.widen, contender.samples);
   std::filesystem::remove_all(directory);
 }
 
@@ -214,6 +269,8 @@ constexpr Row kRows[] = {
     {"10,000 characters typed at once (ms)", &Samples::flood},
     {"bytes for one key at the end of a line", &Samples::keyAtEnd},
     {"bytes for one key inside a line", &Samples::keyInLine},
+    {"bytes for a key amid an 80-column line", &Samples::keyInLongLine},
+    {"bytes for each line scrolled", &Samples::scrolledLine},
     {"peak resident memory (KB)", &Samples::memory},
     {"processor time while idle (ms a second)", &Samples::idle},
 };
@@ -221,14 +278,16 @@ constexpr Row kRows[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) Fail("name the scrivlet executable");
+  if (argc != 2 && argc != 3) Fail("name the scrivlet executable, and perhaps the rounds to run");
+  const int rounds = argc == 3 ? std::atoi(argv[2]) : kRounds;
+  if (rounds < 1) Fail("run one round at least");
   setenv("TERM", "xterm-256color", true);
   setenv("LC_ALL", "C.UTF-8", true);
 
   // With -I, nano reads no settings and no syntax files.
   Contender contenders[] = {
-      {"scrivlet", {argv[1]}}, {"nano", {"/bin/nano"}}, {"nano -I", {"/bin/nano", "-I"}}};
-  for (int round = 0; round < kRounds; ++round) {
+      {"scrivlet", {argv[1]}, "\x1b x"}, {"nano", {"/bin/nano"}}, {"nano -I", {"/bin/nano", "-I"}}};
+  for (int round = 0; round < rounds; ++round) {
     for (Contender& contender : contenders) MeasureOnFreshFile(contender, round < kIdleRounds);
   }
 

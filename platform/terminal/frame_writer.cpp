@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace orvex::platform {
 namespace {
@@ -11,6 +12,13 @@ constexpr int kSlideCost = 14;
 
 // Writing this many cells again is no dearer than moving the cursor over them.
 constexpr int kShortGap = 3;
+
+// What it takes to scroll rows by deleting and inserting lines, in cells as above.
+constexpr int kScrollCost = 24;
+
+// Rows are looked for this far up and down. A page of a list or a text goes further, and is written
+// anew.
+constexpr int kFarthestScroll = 4;
 
 using Row = std::span<const pc::TextCell>;
 
@@ -38,6 +46,30 @@ bool IsPlainText(Row cells, std::uint8_t attribute) {
   });
 }
 
+// Erasing costs the sequence, and moving on past the erased cells.
+constexpr int kEraseCost = 3;
+constexpr int kMoveCost = 5;
+
+// Where a run of blanks in one attribute that starts at the column ends.
+int BlankRunEnd(Row cells, int col) {
+  const pc::TextCell blank{' ', cells[col].attribute};
+  while (col < std::ssize(cells) && cells[col] == blank) ++col;
+  return col;
+}
+
+// Where the blanks in the attribute of the row's last cell begin that run to its end.
+int BlankTail(Row cells) {
+  int first = static_cast<int>(cells.size());
+  while (first > 0 && cells[first - 1] == pc::TextCell{' ', cells.back().attribute}) --first;
+  return first;
+}
+
+int SameCells(Row a, Row b) {
+  int same = 0;
+  for (std::size_t col = 0; col < a.size(); ++col) same += a[col] == b[col];
+  return same;
+}
+
 bool Contains(pc::ScreenSize view, int col, int row) {
   return col >= 0 && col < view.cols && row >= 0 && row < view.rows;
 }
@@ -52,6 +84,7 @@ std::string_view FrameWriter::Write(const pc::Frame& frame) {
                             frame.cells.empty() ? 0 : std::min(frame.rows, terminal_.rows)};
   const Format format{view, frame.monochrome, frame.blink};
   if (format == format_) {
+    if (editsRows_) ScrollRows(frame);
     for (int row = 0; row < view.rows; ++row) UpdateRow(frame, row);
   } else {
     format_ = format;
@@ -94,8 +127,15 @@ void FrameWriter::UpdateRow(const pc::Frame& frame, int row) {
     return std::mismatch(shown.begin() + col, shown.end(), wanted.begin() + col).first -
            shown.begin();
   };
-  SlideCells(frame, row, wanted, nextChange(0));
+  if (editsRows_) SlideCells(frame, row, wanted, nextChange(0));
+  const int blankTail = BlankTail(wanted);
+  bool tailWeighed = false;
   for (int col = nextChange(0); col < format_.view.cols;) {
+    if (col >= blankTail && !std::exchange(tailWeighed, true)) {
+      const int changes =
+          format_.view.cols - col - SameCells(wanted.subspan(col), shown.subspan(col));
+      if (changes > kEraseCost && EraseRest(frame, col, row, wanted)) return;
+    }
     WriteCell(frame, col, row, wanted[col]);
     const int next = nextChange(col + 1);
     const Row gap = wanted.subspan(col + 1, next - col - 1);
@@ -103,6 +143,93 @@ void FrameWriter::UpdateRow(const pc::Frame& frame, int row) {
                          IsPlainText(gap, wanted[col].attribute);
     col = bridged ? col + 1 : next;
   }
+}
+
+// Rows that have moved up or down together, as the lines of a text do when it scrolls, are moved
+// on the terminal by deleting the lines that leave and inserting blank ones where others arrive.
+// The rows below stay where they are.
+void FrameWriter::ScrollRows(const pc::Frame& frame) {
+  const int rows = format_.view.rows;
+  std::vector<Row> wanted;
+  std::vector<int> inPlace{0};  // cells already right, summed over the rows before
+  for (int row = 0; row < rows; ++row) {
+    wanted.push_back(WantedRow(frame, row));
+    inPlace.push_back(inPlace.back() + SameCells(wanted.back(), ShownRow(row)));
+  }
+  const auto rightInPlace = [&](int first, int end) { return inPlace[end] - inPlace[first]; };
+  if (rows * format_.view.cols - rightInPlace(0, rows) <= kScrollCost) return;
+
+  Scroll best;
+  int bestSaving = kScrollCost;
+  for (int distance = 1; distance < std::min(kFarthestScroll + 1, rows); ++distance) {
+    for (const int shift : {distance, -distance}) {
+      // Rows [top, bottom] take what is shown `shift` rows further down.
+      std::vector<int> moved{0};
+      for (int row = 0; row < rows; ++row) {
+        const bool within = row + shift >= 0 && row + shift < rows;
+        moved.push_back(moved.back() +
+                        (within ? SameCells(wanted[row], ShownRow(row + shift)) : 0));
+      }
+      for (int top = std::max(0, -shift); top < rows; ++top) {
+        for (int bottom = top; bottom + std::max(0, shift) < rows; ++bottom) {
+          const int arriving = shift > 0 ? rightInPlace(bottom + 1, bottom + 1 + shift)
+                                         : rightInPlace(top + shift, top);
+          const int saving =
+              moved[bottom + 1] - moved[top] - rightInPlace(top, bottom + 1) - arriving;
+          if (saving > bestSaving) {
+            bestSaving = saving;
+            best = {top, bottom, shift};
+          }
+        }
+      }
+    }
+  }
+  if (best.shift != 0) MoveRows(frame, best, wanted);
+}
+
+void FrameWriter::MoveRows(const pc::Frame& frame, const Scroll& scroll,
+                           const std::vector<Row>& wanted) {
+  const int count = std::abs(scroll.shift);
+  const bool upward = scroll.shift > 0;
+  const int arriving = upward ? scroll.bottom + 1 : scroll.top - count;
+  output_.MoveTo(0, upward ? scroll.top : scroll.bottom - count + 1);
+  output_.DeleteRows(count);
+  output_.MoveTo(0, arriving);
+  output_.InsertRows(count);
+
+  const int cols = format_.view.cols;
+  const auto rowAt = [&](int row) { return shown_.begin() + row * cols; };
+  if (upward) {
+    std::copy(rowAt(scroll.top + count), rowAt(scroll.bottom + count + 1), rowAt(scroll.top));
+  } else {
+    std::copy_backward(rowAt(scroll.top - count), rowAt(scroll.bottom - count + 1),
+                       rowAt(scroll.bottom + 1));
+  }
+  // The blank lines have whatever colours the terminal gives them.
+  for (int row = arriving; row < arriving + count; ++row) {
+    for (int col = 0; col < cols;) {
+      const int end = BlankRunEnd(wanted[row], col);
+      const bool erase = end - col > kEraseCost + (end < cols ? kMoveCost : 0);
+      if (erase && EraseRest(frame, col, row, wanted[row])) {
+        col = end;
+      } else {
+        WriteCell(frame, col, row, wanted[row][col]);
+        ++col;
+      }
+    }
+  }
+}
+
+// Blanks from the column to the row's end. False where a terminal would not erase in the colours
+// of the cells; the cells after the run of blanks must be written again.
+bool FrameWriter::EraseRest(const pc::Frame& frame, int col, int row, Row wanted) {
+  if (!erasesInColour_ || frame.monochrome || format_.view.cols != terminal_.cols) return false;
+  const int end = BlankRunEnd(wanted, col);
+  output_.MoveTo(col, row);
+  output_.SetLook(LookOf(wanted[col].attribute, frame), false);
+  output_.EraseToEnd();
+  std::copy(wanted.begin() + col, wanted.begin() + end, ShownRow(row).begin() + col);
+  return true;
 }
 
 // Deleting a cell at one end and inserting one at the other leaves the rest of the row in place.

@@ -29,6 +29,11 @@ constexpr int kMouseCtrl = 0x10;
 constexpr int kMouseMotion = 0x20;
 constexpr int kFirstWheelCode = 0x40;
 constexpr int kNoButton = 3;
+
+// The classic report adds this to each of its three numbers, and one more to the cell's.
+constexpr int kOldMouseOffset = ' ';
+// A cell too far for a byte is sent as a zero byte; it lies past the screen's edge.
+constexpr int kBeyondAnyScreen = 0xFF;
 constexpr std::uint8_t kButtons[] = {pc::kLeftButton, 0, pc::kRightButton, 0};
 
 bool IsControlCode(std::uint8_t byte) { return byte < ' ' || byte == '\x7f'; }
@@ -126,8 +131,13 @@ void InputDecoder::Begin(State state, char introducer) {
 
 void InputDecoder::TakeInSequence(std::uint8_t byte) {
   if (state_ == State::kOldMouse) {
-    parameters_.push_back(byte);
-    if (parameters_.size() == kOldMouseBytes) state_ = State::kText;
+    if (byte != 0 && byte < ' ') {
+      // No report has one in it: the report was cut short, and this is a key.
+      state_ = State::kText;
+      return TakeText(byte);
+    }
+    parameters_.push_back(static_cast<char>(byte));
+    if (parameters_.size() == kOldMouseBytes) ReportOldMouse();
   } else if (IsControlCode(byte)) {
     // No sequence has one in it, so this is Enter or the like, pressed meanwhile.
     ReportSpareEscape();
@@ -174,7 +184,27 @@ void InputDecoder::ReportMouse(const ControlSequence& sequence) {
   const int col = sequence.Number(1).value_or(0);
   const int row = sequence.Number(2).value_or(0);
   const bool release = sequence.Final() == 'm';
-  if ((!release && sequence.Final() != 'M') || code >= kFirstWheelCode || !col || !row) return;
+  if ((!release && sequence.Final() != 'M') || !col || !row) return;
+  ReportPointer(code, col, row, release);
+}
+
+// ESC [ M code column row, each a byte, where a release names no button.
+void InputDecoder::ReportOldMouse() {
+  state_ = State::kText;
+  const auto number = [this](int index) {
+    const int byte = static_cast<std::uint8_t>(parameters_[index]);
+    return byte == 0 ? kBeyondAnyScreen : byte - kOldMouseOffset;
+  };
+  const int code = number(0);
+  const int col = number(1);
+  const int row = number(2);
+  if (code < 0 || col < 1 || row < 1) return;
+  ReportPointer(code, col, row, false);
+}
+
+// The cell counts from 1. Wheels are not reported: the PC's mouse has none.
+void InputDecoder::ReportPointer(int code, int col, int row, bool release) {
+  if (code >= kFirstWheelCode) return;
 
   // Motion without a button makes up for a release that the terminal did not see.
   const int button = code & kButtonMask;

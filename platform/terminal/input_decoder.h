@@ -48,6 +48,8 @@ class InputDecoder {
   void EndSequence(char finalByte);
   void Interpret(const ControlSequence& sequence, bool altWasAlone);
   void ReportMouse(const ControlSequence& sequence);
+  void ReportOldMouse();
+  void ReportPointer(int code, int col, int row, bool release);
   void ReportKey(std::optional<pc::KeyStroke> stroke);
   void ReportSpareEscape();
 

@@ -1,6 +1,6 @@
 #include "platform/terminal/output_buffer.h"
 
-#include "platform/pc/code_page.h"
+#include <utility>
 
 namespace orvex::platform {
 namespace {
@@ -8,8 +8,9 @@ namespace {
 constexpr std::string_view kIntroducer = "\x1b[";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
-constexpr std::string_view kBlockCursor = "\x1b[1 q";
-constexpr std::string_view kUnderlineCursor = "\x1b[3 q";
+constexpr std::string_view kChooseLineDrawing = "\x1b)0";
+constexpr char kShiftOut = '\x0e';
+constexpr char kShiftIn = '\x0f';
 
 // More bytes than this may reach the screen in pieces, with the cursor seen darting about.
 constexpr std::size_t kLargeUpdate = 512;
@@ -36,8 +37,11 @@ std::string MoveAlongRow(int from, int to) {
                  Counted(to + 1, 'G'));
 }
 
-std::string MoveAlongColumn(int from, int to) {
-  return to < from ? Counted(from - to, 'A') : Steps(to - from, 'B', '\n');
+// Going straight to a row is for the terminals that know more than a VT100.
+std::string MoveAlongColumn(int from, int to, bool toRow) {
+  if (to == from) return "";
+  const std::string relative = to < from ? Counted(from - to, 'A') : Steps(to - from, 'B', '\n');
+  return toRow ? Shorter(relative, Counted(to + 1, 'd')) : relative;
 }
 
 std::string MoveAnywhere(int col, int row) {
@@ -87,8 +91,9 @@ void OutputBuffer::MoveTo(int col, int row) {
   if (!place_) {
     bytes_ += MoveAnywhere(col, row);
   } else if (place_->col != col || place_->row != row) {
-    bytes_ += Shorter(MoveAnywhere(col, row),
-                      MoveAlongRow(place_->col, col) + MoveAlongColumn(place_->row, row));
+    bytes_ +=
+        Shorter(MoveAnywhere(col, row), MoveAlongRow(place_->col, col) +
+                                            MoveAlongColumn(place_->row, row, kind_.editsRows));
   }
   place_ = Place{col, row};
 }
@@ -123,14 +128,37 @@ void OutputBuffer::SetMonochromeLook(const CellLook& look) {
 }
 
 void OutputBuffer::Put(std::uint8_t character) {
-  pc::AppendUtf8(bytes_, character);
+  const EncodedGlyph& glyph = glyphs_[character];
+  if (glyph.lineDrawing != lineDrawing_) ShiftTo(glyph.lineDrawing);
+  bytes_ += glyph.View();
   // Terminals differ on where the last column leaves the cursor.
   if (place_ && ++place_->col == terminalCols_) place_.reset();
+}
+
+void OutputBuffer::ShiftTo(bool lineDrawing) {
+  if (lineDrawing && !std::exchange(lineDrawingChosen_, true)) bytes_ += kChooseLineDrawing;
+  bytes_ += lineDrawing ? kShiftOut : kShiftIn;
+  lineDrawing_ = lineDrawing;
 }
 
 void OutputBuffer::InsertCell() { bytes_ += Counted(1, '@'); }
 
 void OutputBuffer::DeleteCell() { bytes_ += Counted(1, 'P'); }
+
+void OutputBuffer::EraseToEnd() { bytes_ += Counted(1, 'K'); }
+
+// Some terminals leave the cursor's column as it was, others go to the first.
+void OutputBuffer::InsertRows(int count) {
+  bytes_ += Counted(count, 'L');
+  bytes_ += '\r';
+  if (place_) place_->col = 0;
+}
+
+void OutputBuffer::DeleteRows(int count) {
+  bytes_ += Counted(count, 'M');
+  bytes_ += '\r';
+  if (place_) place_->col = 0;
+}
 
 void OutputBuffer::PlaceCursor(const std::optional<pc::TextCursor>& cursor) {
   if (cursorVisible_ != false && (!cursor || bytes_.size() > kLargeUpdate)) {
@@ -140,7 +168,8 @@ void OutputBuffer::PlaceCursor(const std::optional<pc::TextCursor>& cursor) {
   if (!cursor) return;
 
   MoveTo(cursor->col, cursor->row);
-  if (blockCursor_ != cursor->block) bytes_ += cursor->block ? kBlockCursor : kUnderlineCursor;
+  if (blockCursor_ != cursor->block)
+    bytes_ += cursor->block ? kind_.blockCursor : kind_.underlineCursor;
   if (cursorVisible_ != true) bytes_ += kShowCursor;
   blockCursor_ = cursor->block;
   cursorVisible_ = true;

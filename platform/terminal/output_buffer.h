@@ -8,6 +8,8 @@
 
 #include "platform/cell_look.h"
 #include "platform/pc/frame.h"
+#include "platform/terminal/glyph_encoding.h"
+#include "platform/terminal/terminal_kind.h"
 
 namespace orvex::platform {
 
@@ -15,8 +17,9 @@ namespace orvex::platform {
 // The terminal must not wrap at its right edge, nor turn a line feed into a new line.
 class OutputBuffer {
  public:
-  // Assumes nothing of the terminal but its width.
-  explicit OutputBuffer(int terminalCols) : terminalCols_(terminalCols) {}
+  // Assumes nothing of the terminal but its width, and that it is not shifted to line drawing.
+  OutputBuffer(int terminalCols, const TerminalKind& kind, const GlyphEncoding& glyphs)
+      : terminalCols_(terminalCols), kind_(kind), glyphs_(glyphs) {}
 
   void ClearScreen();
   void MoveTo(int col, int row);
@@ -26,6 +29,14 @@ class OutputBuffer {
   // Open and close a gap of one cell under the cursor, moving the rest of the row.
   void InsertCell();
   void DeleteCell();
+
+  // Blanks from the cursor to the row's end, in the colours set.
+  void EraseToEnd();
+
+  // Open and close lines at the cursor's row, moving the rows below it. The cursor is left in the
+  // first column.
+  void InsertRows(int count);
+  void DeleteRows(int count);
 
   // The last call for a frame. Nothing hides the cursor.
   void PlaceCursor(const std::optional<pc::TextCursor>& cursor);
@@ -41,8 +52,13 @@ class OutputBuffer {
 
   void SetColors(const CellLook& look);
   void SetMonochromeLook(const CellLook& look);
+  void ShiftTo(bool lineDrawing);
 
   int terminalCols_;
+  TerminalKind kind_;
+  GlyphEncoding glyphs_;
+  bool lineDrawing_ = false;
+  bool lineDrawingChosen_ = false;  // as the second character set
   std::string bytes_;
   std::optional<Place> place_;
   std::optional<CellLook> look_;

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "platform/terminal/frame_writer.h"
+#include "platform/terminal/glyph_encoding.h"
 #include "platform/terminal/input_decoder.h"
+#include "platform/terminal/terminal_kind.h"
 #include "platform/terminal/terminal_modes.h"
 
 namespace orvex::platform {
@@ -46,9 +48,11 @@ bool WaitForInput(pc::Duration patience) {
 
 class Terminal final : public HostFrontEnd {
  public:
+  explicit Terminal(const TerminalKind& kind) : kind_(kind) {}
+
   void Show(const pc::Frame& frame) override {
     TakeOver();
-    if (TerminalNeedsRedraw()) writer_ = FrameWriter(TerminalSize());
+    if (TerminalNeedsRedraw()) writer_ = FrameWriter(TerminalSize(), kind_, glyphs_);
 
     // A pointer that cannot be moved would only be a blot on the screen.
     pc::Frame shown = frame;
@@ -81,7 +85,7 @@ class Terminal final : public HostFrontEnd {
 
  private:
   void TakeOver() {
-    if (!std::exchange(takenOver_, true)) TakeOverTerminal();
+    if (!std::exchange(takenOver_, true)) TakeOverTerminal(kind_);
   }
 
   void Send(std::string_view bytes) {
@@ -98,8 +102,10 @@ class Terminal final : public HostFrontEnd {
     lastInput_ = Now();
   }
 
+  TerminalKind kind_;
+  GlyphEncoding glyphs_ = GlyphEncoding::ForLocale();
   bool takenOver_ = false;
-  FrameWriter writer_{kUsualSize};
+  FrameWriter writer_{kUsualSize, kind_, glyphs_};
   InputDecoder decoder_;
   pc::Duration lastInput_{};
   pc::Duration bellEnd_{};
@@ -111,7 +117,9 @@ OpenedFrontEnd OpenTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return Refusal{"standard input and output must be a terminal (or set ORVEX_DISPLAY=desktop)"};
   }
-  return std::make_unique<Terminal>();
+  auto kind = KindOfTerminal(EnvironmentVariable("TERM"), !EnvironmentVariable("TMUX").empty());
+  if (const auto* refusal = std::get_if<Refusal>(&kind)) return *refusal;
+  return std::make_unique<Terminal>(std::get<TerminalKind>(kind));
 }
 
 pc::ScreenSize ScreenSizeForTerminal() {

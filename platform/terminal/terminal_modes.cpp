@@ -16,27 +16,13 @@
 namespace orvex::platform {
 namespace {
 
-// A terminal ignores what it does not know, so nothing is asked first. The keyboard protocol has
-// to report every key in order to report Alt; its text flag keeps layouts and dead keys working.
-constexpr std::string_view kEnterModes =
-    "\x1b[?1049h"                        // the alternate screen
-    "\x1b[?7l"                           // no wrapping, lest the last cell scroll the screen
-    "\x1b[?1002h\x1b[?1003h\x1b[?1006h"  // mouse drags, if possible all motion, as SGR reports
-    "\x1b[?1004h"                        // focus reports, so that Alt+Tab is no tap of Alt
-    "\x1b[>4;2m"                         // xterm's sequences for Alt+letter, Ctrl+Tab and the like
-    "\x1b[>31u\x1b[?u";                  // the progressive keyboard protocol, and whether it took
-
-// It clears the screen for the terminals that have only one.
-constexpr std::string_view kLeaveModes =
-    "\x1b[<u\x1b[>4m\x1b[?1004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?7h"
-    "\x1b[m\x1b[H\x1b[J\x1b[0 q\x1b[?25h\x1b[?1049l";
-
 constexpr std::array kFatalSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
                                    SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
                                    SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS};
 
 using SignalAction = struct sigaction;
 
+TerminalKind kind;
 std::atomic<bool> takenOver;
 std::atomic<bool> needsRedraw;
 termios shellModes;
@@ -53,14 +39,14 @@ void Enter() {
   cfmakeraw(&raw);
   takenOver = true;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-  WriteToTerminal(kEnterModes);
+  WriteToTerminal(kind.enterModes);
   needsRedraw = true;
 }
 
 // Input that is still unread is dropped: mouse reports would be rubbish to the shell.
 void Leave() {
   if (!takenOver) return;
-  WriteToTerminal(kLeaveModes);
+  WriteToTerminal(kind.leaveModes);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &shellModes);
   takenOver = false;
 }
@@ -116,7 +102,8 @@ void ProvideHandlerStack() {
 
 }  // namespace
 
-void TakeOverTerminal() {
+void TakeOverTerminal(const TerminalKind& terminal) {
+  kind = terminal;
   ProvideHandlerStack();
   for (const int signal : kFatalSignals) HandleUnlessIgnored(signal, OnFatalSignal);
   HandleUnlessIgnored(SIGTSTP, OnStop, SA_NODEFER);

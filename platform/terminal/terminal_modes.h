@@ -4,10 +4,12 @@
 
 #include <string_view>
 
+#include "platform/terminal/terminal_kind.h"
+
 namespace orvex::platform {
 
 // Once in a process.
-void TakeOverTerminal();
+void TakeOverTerminal(const TerminalKind& terminal);
 
 // Whether the terminal was resized, or lent to the shell, since the last call.
 bool TerminalNeedsRedraw();

@@ -53,6 +53,8 @@ Command WithEnvironment(const std::vector<std::string>& settings, const Command&
                            "ORVEX_MODE", "DISPLAY", "WAYLAND_DISPLAY"}) {
     whole.insert(whole.end(), {"-u", name});
   }
+  // A test that draws lines as they are shown in UTF-8 needs that locale, whatever the host's.
+  whole.emplace_back("LC_ALL=C.UTF-8");
   whole.insert(whole.end(), settings.begin(), settings.end());
   whole.insert(whole.end(), command.begin(), command.end());
   return whole;

@@ -69,6 +69,10 @@ void Tmux::Resize(int cols, int rows) {
   OutputOf(ForServer({"resize-window", "-x", std::to_string(cols), "-y", std::to_string(rows)}));
 }
 
+void Tmux::Record(const std::filesystem::path& file) {
+  OutputOf(ForServer({"pipe-pane", "-O", "cat >>'" + file.string() + "'"}));
+}
+
 void Tmux::Close() { server_.reset(); }
 
 testing::AssertionResult Tmux::WaitUntilShown(std::string_view text, bool shown) const {

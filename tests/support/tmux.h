@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class Tmux {
   void Drag(POINT from, POINT to);
 
   void Resize(int cols, int rows);
+
+  // From now on, everything that the command writes to the terminal is added to the file.
+  void Record(const std::filesystem::path& file);
 
   // Takes the terminal away from under the command.
   void Close();

@@ -32,6 +32,18 @@ TEST(Start, TheRefusalOfALongCommandLineStaysOnTheTerminal) {
   EXPECT_TRUE(tmux.Shows("command line"));
 }
 
+TEST(Start, ATerminalThatCannotPlaceItsCursorIsRefused) {
+  const std::pair<Command, std::string> cases[] = {
+      {{"env", "TERM=dumb", PROBE_PATH}, "TERM=dumb"},
+      {{"env", "-u", "TERM", PROBE_PATH}, "TERM is not set"},
+  };
+  for (const auto& [command, reason] : cases) {
+    Tmux tmux(command);
+    EXPECT_EQ(tmux.WaitForExit(), 2) << reason;
+    EXPECT_TRUE(tmux.Shows("probe: " + reason));
+  }
+}
+
 TEST(Start, TheScreenFitsTheTerminalWithinLimitsUnlessItsSizeIsChosen) {
   const std::pair<TmuxOptions, std::string> cases[] = {
       {{.cols = 20, .rows = 5}, "40x10"},

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
 #include <orvex/system.h>
 
+#include "platform/typed_key.h"
 #include "tests/support/tmux.h"
 
 namespace orvex::test {
@@ -36,6 +38,118 @@ TEST(Terminal, NoColorShowsTheSameWithoutColours) {
   Tmux tmux({PROBE_PATH}, {.environment = {"NO_COLOR=1"}});
   ASSERT_TRUE(tmux.Shows("└─┘"));
   EXPECT_THAT(tmux.ColoredPicture(), Not(ContainsRegex("[[;](3|4|9|10)[0-7][;m]")));
+}
+
+// All that the probe writes from its start to its end, and what it showed meanwhile.
+struct Recording {
+  std::string bytes;
+  std::string picture;
+};
+
+Recording RecordProbe(const std::vector<std::string>& environment) {
+  const TemporaryDrive drive;
+  Tmux tmux({"sh", "-c", "read go; exec \"$0\"", PROBE_PATH}, {.environment = environment});
+  tmux.Record(drive.Path("output"));
+  tmux.Keys({"Enter"});
+  EXPECT_TRUE(tmux.Shows("80x25"));
+  Recording recording{.picture = tmux.Picture()};
+  tmux.Keys({"F1"});
+  EXPECT_EQ(tmux.WaitForExit(), 7);
+  EXPECT_TRUE(Eventually([&] {
+    const std::string bytes = drive.Read("output");
+    return bytes.ends_with("\x1b[?25h") || bytes.ends_with("\x1b[?1049l");
+  }));
+  recording.bytes = drive.Read("output");
+  return recording;
+}
+
+TEST(Terminal, OutsideUtf8FramesUseTheLineDrawingSetAndNoByteAbove127) {
+  const Recording recording = RecordProbe({"LC_ALL=", "LC_CTYPE=", "LANG=C"});
+  EXPECT_TRUE(std::all_of(recording.bytes.begin(), recording.bytes.end(),
+                          [](char byte) { return static_cast<std::uint8_t>(byte) < 0x80; }));
+  EXPECT_THAT(recording.bytes, HasSubstr("\x1b)0"));
+  EXPECT_THAT(recording.bytes, HasSubstr("\x0elqqqqqqqqk"));
+  EXPECT_THAT(recording.bytes, EndsWith("\x1b[?1049l"));
+  EXPECT_THAT(recording.picture, StartsWith("lqqqqqqqqk\n"
+                                            "x80x25   x\n"
+                                            "mqqqqqqqqj\n"));
+  EXPECT_THAT(recording.picture, EndsWith("\n" + std::string(77, ' ') + "mqj\n"));
+}
+
+TEST(Terminal, TheLinuxConsoleIsAskedOnlyWhatItUnderstands) {
+  const Recording recording = RecordProbe({"TERM=linux"});
+  for (const char* request : {"\x1b[>", "\x1b[?u", "\x1b[<u", " q", "?1049", "?1006", "?1004"}) {
+    EXPECT_THAT(recording.bytes, Not(HasSubstr(request)));
+  }
+  EXPECT_THAT(recording.bytes, HasSubstr("\x1b[?1000h"));
+  EXPECT_THAT(recording.picture, HasSubstr("└─┘"));
+}
+
+// What tmux's coloured picture shows a person: each cell's character and colours, and no more than
+// the background of a blank.
+std::string Seen(std::string_view picture) {
+  std::string seen;
+  std::string foreground = "39";
+  std::string background = "49";
+  while (!picture.empty()) {
+    if (picture.starts_with("\x1b[")) {
+      const std::size_t end = picture.find('m');
+      std::string_view parameters = picture.substr(2, end - 2);
+      picture.remove_prefix(end + 1);
+      for (std::size_t next = 0; !parameters.empty(); parameters.remove_prefix(next)) {
+        next = std::min(parameters.find(';'), parameters.size());
+        const std::string number(parameters.substr(0, next));
+        next = std::min(next + 1, parameters.size());
+        if (number.empty() || number == "0") foreground = "39", background = "49";
+        if (number.size() == 2 && (number[0] == '3' || number[0] == '9')) foreground = number;
+        if (number[0] == '4' || number.starts_with("10")) background = number;
+      }
+      continue;
+    }
+    const std::size_t length =
+        1 + std::count_if(picture.begin() + 1,
+                          picture.begin() + std::min<std::size_t>(4, picture.size()),
+                          platform::Utf8Reader::IsContinuation);
+    const std::string_view character = picture.substr(0, std::min(length, picture.size()));
+    picture.remove_prefix(character.size());
+    if (character == "\n") {
+      seen += '\n';
+    } else {
+      if (character != " ") (seen += foreground) += ',';
+      (((seen += background) += ':') += character) += ' ';
+    }
+  }
+  return seen;
+}
+
+// Edited in place, the rows of a terminal show what rows written anew do.
+TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
+  const TemporaryDrive drive;
+  std::string text;
+  for (int line = 0; line < 60; ++line) {
+    text += std::to_string(line) + ": ";
+    for (int word = 0; word < 12; ++word)
+      text += std::string(1 + (line * word) % 7, 'a' + (line + word) % 26) + ' ';
+    text += '\n';
+  }
+  drive.Write("long.txt", text);
+
+  std::vector<std::string> pictures;
+  for (const char* term : {"TERM=xterm-256color", "TERM=vt100"}) {
+    Tmux tmux({SCRIVLET_PATH, "long.txt"}, {.environment = {term}, .directory = drive.Path()});
+    EXPECT_TRUE(tmux.Shows("Scrivlet - long.txt"));
+    tmux.Keys({"M-Space"});
+    EXPECT_TRUE(tmux.Shows("Maximize"));
+    tmux.Keys({"x"});
+    for (int line = 0; line < 30; ++line) tmux.Keys({"Down"});
+    for (int col = 0; col < 20; ++col) tmux.Keys({"Right"});
+    tmux.Type("inserted ");
+    tmux.Keys({"BSpace", "BSpace", "Up", "Up", "Up"});
+    EXPECT_TRUE(tmux.Shows("insert"));
+    EXPECT_TRUE(Eventually([&] { return tmux.Ask("#{cursor_y}") == "19"; }));
+    pictures.push_back(Seen(tmux.ColoredPicture()));
+  }
+  EXPECT_EQ(pictures[0], pictures[1]);
 }
 
 TEST(Terminal, IsDrawnAgainAfterAResize) {
@@ -97,6 +211,28 @@ TEST(Terminal, AThousandKeysAndClicksInOneWriteKeepTheirOrder) {
   std::string log = drive.Read("log");
   std::erase_if(log, [](char ch) { return ch == '\r' || ch == '\n'; });
   EXPECT_EQ(log, expected);
+}
+
+// ESC [ M and three bytes, each 32 more than its number; the cell counts from 1.
+std::string ClassicClickReports(POINT cell) {
+  constexpr char kOffset = ' ';
+  constexpr char kLeftDown = 0;
+  constexpr char kRelease = 3;
+  std::string reports;
+  for (const char code : {kLeftDown, kRelease}) {
+    reports += "\x1b[M";
+    for (const int number : {code + 0, cell.x + 1, cell.y + 1}) reports += char(kOffset + number);
+  }
+  return reports;
+}
+
+TEST(Terminal, ClassicMouseReportsWorkTheMenus) {
+  const TemporaryDrive drive;
+  Tmux tmux({SCRIVLET_PATH}, {.directory = drive.Path()});
+  ASSERT_TRUE(tmux.Shows("(untitled)"));
+  tmux.Type(ClassicClickReports(tmux.Locate("File")));
+  tmux.Type(ClassicClickReports(tmux.Locate("About Scrivlet")));
+  EXPECT_TRUE(tmux.Shows("Scrivlet for Microsoft Windows"));
 }
 
 TEST(Terminal, TheProgramEndsWithTheTerminalEvenIfItIgnoresTheHangUp) {

@@ -16,6 +16,10 @@ using testing::Not;
 using testing::StartsWith;
 
 constexpr std::uint8_t kPlain = 0x07;
+
+const platform::TerminalKind kXterm =
+    std::get<platform::TerminalKind>(platform::KindOfTerminal("xterm-256color", false));
+const platform::GlyphEncoding kUtf8 = platform::GlyphEncoding::ForCodeset("UTF-8");
 constexpr std::string_view kLine = "The quick brown fox jumps over the lazy dog";
 
 // A screen, and a writer that has shown it blank.
@@ -39,7 +43,7 @@ class FrameWriterTest : public testing::Test {
 
   std::vector<pc::TextCell> cells_{kCols * kRows, {' ', kPlain}};
   pc::Frame frame_{.cols = kCols, .rows = kRows, .cells = cells_, .cursor = pc::TextCursor{10, 5}};
-  platform::FrameWriter writer_{{kCols, kRows}};
+  platform::FrameWriter writer_{{kCols, kRows}, kXterm, kUtf8};
 };
 
 TEST_F(FrameWriterTest, ATypedKeyCostsOneByteAndNoChangeCostsNone) {
@@ -65,6 +69,50 @@ TEST_F(FrameWriterTest, TheRestOfALineSlidesInsteadOfBeingWrittenAgain) {
   Put(10, 5, std::string(kLine) + " ");
   frame_.cursor = {10, 5};
   EXPECT_EQ(Write(), "\b^[P^[44C^[@ ^[45D");
+}
+
+TEST_F(FrameWriterTest, ScrolledRowsMoveAndOnlyTheNewOneIsWritten) {
+  const auto text = [](int line) {
+    std::string words(kLine);
+    std::rotate(words.begin(), words.begin() + line * 5 % words.size(), words.end());
+    return "|" + words + "|";
+  };
+  for (int row = 2; row < 20; ++row) Put(0, row, text(row));
+  Write();
+
+  for (int row = 2; row < 20; ++row) Put(0, row, text(row + 1));
+  EXPECT_EQ(Write(), "^[3H^[M\r^[20H^[L\r" + text(20) + "^[K^[6;11H");
+  for (int row = 2; row < 20; ++row) Put(0, row, text(row));
+  EXPECT_EQ(Write(), "^[20H^[M\r^[3H^[L\r" + text(2) + "^[K^[6;11H");
+}
+
+TEST_F(FrameWriterTest, ATailOfBlanksIsErasedWhereTheTerminalErasesInColour) {
+  Put(30, 5, kLine);
+  Write();
+  Put(30, 5, std::string(kLine.size(), ' '));
+  frame_.cursor = {30, 5};
+  EXPECT_EQ(Write(), "^[20C^[K");
+
+  // GNU screen erases in its own colours.
+  const auto screen = std::get<platform::TerminalKind>(platform::KindOfTerminal("screen", false));
+  platform::FrameWriter writer({kCols, kRows}, screen, kUtf8);
+  writer.Write(frame_);
+  Put(30, 5, kLine);
+  writer.Write(frame_);
+  Put(30, 5, std::string(kLine.size(), ' '));
+  EXPECT_THAT(std::string(writer.Write(frame_)), Not(HasSubstr("\x1b[K")));
+}
+
+TEST_F(FrameWriterTest, OnlyATerminalOfAKnownKindHasRowsEdited) {
+  for (const char* term : {"xterm", "vt100"}) {
+    const auto kind = std::get<platform::TerminalKind>(platform::KindOfTerminal(term, false));
+    platform::FrameWriter writer({kCols, kRows}, kind, kUtf8);
+    Put(0, 5, std::string(kLine) + "|");
+    writer.Write(frame_);
+    Put(0, 5, "x" + std::string(kLine));
+    const std::string bytes(writer.Write(frame_));
+    EXPECT_EQ(bytes.find("\x1b[@") != std::string::npos, term == std::string_view("xterm")) << term;
+  }
 }
 
 TEST_F(FrameWriterTest, TheCursorTakesTheShortestWay) {
@@ -131,7 +179,7 @@ class ModelTerminal {
 
   void Take(std::string_view bytes) {
     while (!bytes.empty()) {
-      const std::size_t last = bytes[0] == '\x1b' ? bytes.find_first_of("@ABCDGHJPhlmq") : 0;
+      const std::size_t last = bytes[0] == '\x1b' ? bytes.find_first_of("@ABCDGHJKLMPdhlmq") : 0;
       last ? Obey(std::string(bytes.substr(2, last - 2)), bytes[last]) : Print(bytes[0]);
       bytes.remove_prefix(last + 1);
     }
@@ -156,12 +204,28 @@ class ModelTerminal {
     int second = 1;
     std::sscanf(parameters.c_str(), "%d;%d", &n, &second);
     std::vector<Cell>& line = rows.at(row);
+    const std::vector blankLine(line.size(), kBlank);
     if (command == 'A' || command == 'B') row += command == 'B' ? n : -n;
     if (command == 'C' || command == 'D') col += command == 'C' ? n : -n;
     if (command == 'G') col = n - 1;
+    if (command == 'd') row = n - 1;
     if (command == 'H') std::tie(row, col) = std::pair(n - 1, second - 1);
-    if (command == 'J') rows.assign(rows.size(), std::vector(line.size(), kBlank));
+    if (command == 'J') rows.assign(rows.size(), blankLine);
     if (command == 'm') color_ = n;
+    if (command == 'K') std::fill(line.begin() + col, line.end(), Cell{' ', color_});
+    if (command == 'M' || command == 'L') {
+      // As xterm does: the rows below move, and the cursor goes to the first column.
+      col = 0;
+      const int count = std::min<int>(n, rows.size() - row);
+      if (command == 'M') {
+        rows.erase(rows.begin() + row, rows.begin() + row + count);
+        rows.insert(rows.end(), count, blankLine);
+      } else {
+        rows.insert(rows.begin() + row, count, blankLine);
+        rows.resize(rows.size() - count);
+      }
+      return;
+    }
     if (command == 'P') {
       line.erase(line.begin() + col);
       line.push_back(kBlank);
@@ -184,13 +248,27 @@ TEST_F(FrameWriterTest, AnyEditLeavesATerminalOfAnySizeShowingTheFrame) {
 
   for (const pc::ScreenSize size : {pc::ScreenSize{kCols, kRows}, {50, 10}, {90, 27}}) {
     ModelTerminal terminal(size);
-    platform::FrameWriter writer(size);
+    platform::FrameWriter writer(size, kXterm, kUtf8);
     for (int edit = 0; edit < 150; ++edit) {
       const auto line = cells_.begin() + random() % 4 * 8 * kCols;
       const auto first = line + random() % 30;
       const auto end = line + kCols - random() % 2 * (random() % 30);
       std::rotate(first, random() % 2 ? first + 1 : end - 1, end);
       for (int i = random() % 4; i > 0; --i) line[random() % kCols] = anyCell();
+      if (edit % 3 == 0) {
+        // Scrolling: a band of rows moves up or down, and new ones come in.
+        const auto row = [&](int number) { return cells_.begin() + number * kCols; };
+        const int top = random() % 20;
+        const int past = top + 2 + random() % (kRows - top - 1);
+        const int shift = 1 + random() % std::min(5, past - top - 1);
+        if (random() % 2) {
+          std::rotate(row(top), row(top + shift), row(past));
+          std::generate(row(past - shift), row(past - shift + 1), anyCell);
+        } else {
+          std::rotate(row(top), row(past - shift), row(past));
+          std::generate(row(top), row(top + 1), anyCell);
+        }
+      }
       frame_.cursor = {static_cast<int>(random() % 50), static_cast<int>(random() % 10)};
       terminal.Take(writer.Write(frame_));
 

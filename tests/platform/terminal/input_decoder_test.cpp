@@ -115,7 +115,6 @@ TEST(InputDecoder, UnknownBrokenAndSplitSequencesNeverBecomeText) {
       {"^[99~^[?1;2c^[12;40R^[I^[O^Ox^[1;2$y^[<1;2Mx", Strokes("x")},
       {"^]11;rgb:00/00/00\a^P>xterm^\\^_Gok^\\x", Strokes("x")},
       {"^[200~x^[201~", Strokes("x")},
-      {"^[M !!x", Strokes("x")},
       {"^[" + std::string(5000, '1') + "~^[99999999999;2u^[1;é2Ax", Strokes("x")},
       {"^[1;^[A", {Stroke(pc::kUpKey)}},
       {"^]unfinished^[A", {Stroke(pc::kUpKey)}},
@@ -165,6 +164,30 @@ TEST(InputDecoder, MouseReportsCarryTheWholeState) {
         MouseReport{0, 0, kRight}, MouseReport{}}},
       {"^[<20;1;1M^[<35;2;1M", {MouseReport{0, 0, kLeft, kShift | kCtrl}, MouseReport{1, 0}}},
       {"^[<64;1;1M^[<65;1;1M^[<0;0;0M", {}},
+  });
+}
+
+// ESC [ M and three bytes, each a number plus 32, the cell's counting from 1.
+TEST(InputDecoder, ClassicMouseReportsMeanTheSame) {
+  constexpr std::uint8_t kLeft = pc::kLeftButton;
+  constexpr std::uint8_t kRight = pc::kRightButton;
+  ExpectAll({
+      {"^[M$&$^[M@'$^[M\"'$^[M''$^[MC($",
+       {MouseReport{5, 3, kLeft, kShift}, MouseReport{6, 3, kLeft},
+        MouseReport{6, 3, kLeft | kRight}, MouseReport{6, 3, 0, kShift}, MouseReport{7, 3}}},
+      {"^[M \x7f\xff^[M'" + std::string(2, '\0'),
+       {MouseReport{94, 222, kLeft}, MouseReport{254, 254, 0, kShift}}},
+      {"^[M`!!^[Ma!!^[M  !^[M! !x", Strokes("x")},
+  });
+}
+
+TEST(InputDecoder, AClassicMouseReportCutShortLosesNoKey) {
+  ExpectAll({
+      {"^[M \r!x", {kEnter, Stroke('!'), Stroke('x')}},
+      {"^[M !^[Ay", {Stroke(pc::kUpKey), Stroke('y')}},
+      {"^[M'!|!z", {MouseReport{0, 0, 0, kShift}, Stroke('z')}},
+      {"^[M #xy", Strokes("xy")},
+      {"^^[M !!", {kEsc, MouseReport{0, 0, pc::kLeftButton}}},
   });
 }
 

@@ -1,0 +1,134 @@
+#include "platform/terminal/glyph_encoding.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+
+#include <algorithm>
+#include <clocale>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/pc/code_page.h"
+
+namespace orvex::platform {
+namespace {
+
+constexpr std::uint8_t kFirstBoxCharacter = 0xB3;
+constexpr std::uint8_t kFirstPrintableHigh = 0xA0;
+
+// The line-drawing letter of each PC box character from 0xB3 to 0xDA: the set has single lines
+// only, so a double line is drawn single, with the same joints.
+constexpr std::string_view kBoxLetters = "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
+static_assert(kBoxLetters.size() == 0xDA - kFirstBoxCharacter + 1);
+
+// What else the line-drawing set has, for a codeset that lacks it.
+constexpr std::pair<char32_t, char> kLineDrawingExtras[] = {
+    {U'░', 'a'}, {U'▒', 'a'}, {U'▓', 'a'}, {U'♦', '`'}, {U'°', 'f'}, {U'±', 'g'},
+    {U'≤', 'y'}, {U'≥', 'z'}, {U'π', '{'}, {U'£', '}'}, {U'·', '~'}, {U'∙', '~'},
+};
+
+constexpr std::pair<char32_t, char> kLookAlikes[] = {
+    {U'↑', '^'}, {U'↓', 'v'}, {U'→', '>'}, {U'←', '<'}, {U'↕', '|'},      {U'↨', '|'},
+    {U'↔', '-'}, {U'►', '>'}, {U'◄', '<'}, {U'▲', '^'}, {U'▼', 'v'},      {U'≡', '='},
+    {U'█', '#'}, {U'▄', '_'}, {U'▀', '-'}, {U'▌', '|'}, {U'▐', '|'},      {U'■', '#'},
+    {U'•', '*'}, {U'○', 'o'}, {U'◘', '#'}, {U'◙', 'o'}, {U'☼', '*'},      {U'÷', '/'},
+    {U'√', 'v'}, {U'∞', '8'}, {U'≈', '~'}, {U'≡', '='}, {U'\u00A0', ' '},
+};
+
+constexpr bool IsUtf8(std::string_view codeset) {
+  return codeset == "UTF-8" || codeset == "utf-8" || codeset == "UTF8" || codeset == "utf8";
+}
+
+EncodedGlyph Plain(char character, bool lineDrawing = false) {
+  return {.bytes = {character}, .size = 1, .lineDrawing = lineDrawing};
+}
+
+template <std::size_t kSize>
+std::optional<char> Lookup(const std::pair<char32_t, char> (&table)[kSize], char32_t codePoint) {
+  const auto* found =
+      std::find_if(std::begin(table), std::end(table),
+                   [codePoint](const auto& entry) { return entry.first == codePoint; });
+  if (found == std::end(table)) return std::nullopt;
+  return found->second;
+}
+
+// A converter from UTF-8, closed when it goes.
+class Converter {
+ public:
+  explicit Converter(std::string_view codeset)
+      : handle_(iconv_open(std::string(codeset).c_str(), "UTF-8")) {}
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  ~Converter() {
+    if (IsOpen()) iconv_close(handle_);
+  }
+
+  // Nothing unless the codeset has the character as one printable byte. A character of several
+  // bytes may take two cells, and 0x80 to 0x9F are control codes to many terminals.
+  std::optional<EncodedGlyph> Convert(std::uint8_t character) {
+    if (!IsOpen()) return std::nullopt;
+    std::string utf8;
+    pc::AppendUtf8(utf8, character);
+    EncodedGlyph glyph;
+    char* in = utf8.data();
+    std::size_t inLeft = utf8.size();
+    char* out = glyph.bytes.data();
+    std::size_t outLeft = glyph.bytes.size();
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    const bool whole =
+        iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) &&
+        iconv(handle_, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
+    glyph.size = static_cast<std::uint8_t>(glyph.bytes.size() - outLeft);
+    const auto byte = static_cast<std::uint8_t>(glyph.bytes[0]);
+    if (!whole || glyph.size != 1 || byte < kFirstPrintableHigh) return std::nullopt;
+    return glyph;
+  }
+
+ private:
+  [[nodiscard]] bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+  iconv_t handle_;
+};
+
+}  // namespace
+
+GlyphEncoding GlyphEncoding::ForCodeset(std::string_view codeset) {
+  GlyphEncoding encoding;
+  const bool utf8 = IsUtf8(codeset);
+  Converter converter(utf8 ? "UTF-8" : codeset);
+  for (int character = 0; character < 256; ++character) {
+    EncodedGlyph& glyph = encoding.glyphs_[character];
+    const char32_t codePoint = pc::ToUnicode(character);
+    const bool isBox =
+        character >= kFirstBoxCharacter && character < kFirstBoxCharacter + std::ssize(kBoxLetters);
+    if (utf8) {
+      std::string bytes;
+      pc::AppendUtf8(bytes, character);
+      glyph.size = static_cast<std::uint8_t>(bytes.size());
+      std::copy(bytes.begin(), bytes.end(), glyph.bytes.begin());
+    } else if (codePoint >= ' ' && codePoint < 0x7F) {
+      glyph = Plain(static_cast<char>(codePoint));
+    } else if (isBox) {
+      glyph = Plain(kBoxLetters[character - kFirstBoxCharacter], true);
+    } else if (const auto converted = converter.Convert(character)) {
+      glyph = *converted;
+    } else if (const auto letter = Lookup(kLineDrawingExtras, codePoint)) {
+      glyph = Plain(*letter, true);
+    } else {
+      glyph = Plain(Lookup(kLookAlikes, codePoint).value_or('?'));
+    }
+  }
+  return encoding;
+}
+
+GlyphEncoding GlyphEncoding::ForLocale() {
+  const char* current = std::setlocale(LC_CTYPE, nullptr);
+  const std::string kept = current ? current : "C";
+  std::setlocale(LC_CTYPE, "");
+  const std::string codeset = nl_langinfo(CODESET);
+  std::setlocale(LC_CTYPE, kept.c_str());
+  return ForCodeset(codeset);
+}
+
+}  // namespace orvex::platform
