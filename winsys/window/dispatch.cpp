@@ -41,10 +41,12 @@ bool IsSwitchKey(WORD key) {
 
 // False when the key opened a system menu instead of being delivered.
 bool DispatchKey(MSG& msg) {
-  if (msg.message == WM_CHAR && !IsCharacterKey(msg.wParam)) msg.message = KeyDownMessage(msg);
+  const WORD shiftBits = KeyShiftState(msg);
+  if (msg.message == WM_CHAR && !IsCharacterKey(msg.wParam)) {
+    msg.message = KeyDownMessage((shiftBits & kAltHeld) != 0);
+  }
   if (msg.hwnd == 0) msg.hwnd = KeyTarget();
 
-  const WORD shiftBits = KeyShiftBits(msg.wParam, msg.lParam);
   if (shiftBits & kAltHeld) {
     if (msg.wParam == kKeySpace && WinOpenSysMenu(msg.hwnd)) return false;
   } else if (IsSwitchKey(msg.wParam)) {
@@ -127,8 +129,8 @@ bool PreparePress(const WindowRef& target, const MouseEvent& press, int hit) {
 }
 
 void DispatchMouse(MSG& msg) {
-  const MouseEvent event{msg.message, msg.wParam,
-                         msg.hwnd != 0 ? FromMouseLParam(msg.hwnd, msg.lParam) : msg.lParam};
+  const MSG plain = PlainForm(msg);
+  const MouseEvent event{plain.message, plain.wParam, plain.lParam};
   if (FocusWindow != 0 && FocusWindow == CaptureWindow) {
     msg.hwnd = FocusWindow;
     event.SendTo(msg.hwnd);
