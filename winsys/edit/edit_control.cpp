@@ -129,6 +129,7 @@ LRESULT EditWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH: return EditOnGetTextLength(edit);
     case WM_SETTEXT: return EditOnSetText(edit, FromLParam<const char>(lParam));
     case WM_GETID: return edit.id;
+    // The record keeps copies of the identifier and the style.
     case WM_SETID: return edit.id = window->id = wParam;
     case WM_SETSTYLE: edit.style = window->style = lParam; return lParam;
     case WM_GETDLGCODE: return window->Has(ES_MULTILINE) ? DLGC_WANTARROWS : DLGC_HASSETSEL;
