@@ -5,9 +5,10 @@
 // work on the plain forms: points in screen cells, client numbers, WM_CHAR for every key. The forms
 // are applied where a message leaves the system for whichever procedure a window has: by routing as
 // a message is read from the queue (ApplyKeyForms, ApplyMouseForms), and by the system's own sends
-// of mouse messages (ToMouseLParam). They are undone in one place, PlainForm, which every built-in
-// procedure is registered through (WithPlainForm). A built-in procedure passes the plain form on
-// only to another built-in procedure that it calls directly; through SendMessage, DefWindowProc and
+// of mouse messages (ToMouseLParam). They are undone in one place, PlainForm: every built-in
+// procedure gets its messages through WithPlainForm, which calls it, and so do dispatch and the
+// loops that read the queue themselves. A built-in procedure passes the plain form on only to
+// another built-in procedure that it calls directly; through SendMessage, DefWindowProc and
 // CallWindowProc messages travel in the compatible forms.
 #pragma once
 
@@ -20,8 +21,9 @@ namespace orvex {
 LPARAM ToMouseLParam(HWND hwnd, LPARAM screenPoint);
 
 // The plain form of a message that a procedure of the window was given. A mouse message without a
-// window has never had the forms. WM_KEYDOWN becomes WM_CHAR, as every built-in procedure takes
-// both alike; WM_SYSKEYDOWN stays, and so does the key's lParam, which no built-in procedure reads.
+// window has never had the forms. WM_KEYDOWN becomes WM_CHAR whichever way it came. WM_SYSKEYDOWN
+// stays, and the built-in procedures leave it to the default processing, which ignores it; so does
+// a key's lParam, which they only pass on.
 MSG PlainForm(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 
 inline MSG PlainForm(const MSG& msg) {
@@ -38,7 +40,9 @@ LRESULT WithPlainForm(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
 }
 
 // kShiftHeld, kCtrlHeld and kAltHeld of a key message in its compatible form. The rebuilt lParam of
-// kCompatKeyLParam keeps only Alt; a key that is no character carries the others in its code.
+// kCompatKeyLParam keeps only Alt; a key that is no character carries the others in its code. The
+// keys that the system posts itself have lParam 0 and no Shift or Ctrl in their codes, and so read
+// the same in either form.
 WORD KeyShiftState(const MSG& msg);
 
 // Under kCompatKeyDown, the number that a WM_CHAR takes when its key is no character.
