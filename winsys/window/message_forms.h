@@ -40,9 +40,9 @@ LRESULT WithPlainForm(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
 }
 
 // kShiftHeld, kCtrlHeld and kAltHeld of a key message in its compatible form. The rebuilt lParam of
-// kCompatKeyLParam keeps only Alt; a key that is no character carries the others in its code. The
-// keys that the system posts itself have lParam 0 and no Shift or Ctrl in their codes, and so read
-// the same in either form.
+// kCompatKeyLParam keeps only Alt; a key that is no character carries the others in its code. A
+// key that the system posts itself passes on the lParam that came with another key, or has lParam 0
+// and no Shift or Ctrl in its code, which reads the same in either form.
 WORD KeyShiftState(const MSG& msg);
 
 // Under kCompatKeyDown, the number that a WM_CHAR takes when its key is no character.
