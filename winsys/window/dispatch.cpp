@@ -68,14 +68,6 @@ void ToggleMenuBar() {
   }
 }
 
-// A press activates by a handshake through ActiveWindow. The system clears it and asks the pressed
-// window (for a bar, its parent) with WM_MOUSEACTIVATE; the default processing answers by making
-// the nearest captioned window on the way up active, so what stands in ActiveWindow after the
-// answer is the window that the press makes active, if any. A reply of kMouseNoActivate withdraws
-// the activation, and the window that was active stays so unless the answer chose another.
-// Otherwise the windows that the change concerns hear WM_ACTIVATE and WM_NCACTIVATE: the one that
-// was active and the new one when they differ, and the asked window unless it has the focus, which
-// it takes in answer.
 void AnnounceActivation(const WindowRef& window, WORD state, const WindowRef& other) {
   SendMessage(window.handle(), WM_ACTIVATE, state, other.handle());
   SendMessage(window.handle(), WM_NCACTIVATE, state != kDeactivated, 0);
@@ -92,6 +84,14 @@ std::optional<WindowRef> AskWhichToActivate(const WindowRef& window, LPARAM hitA
   return WindowRef(ActiveWindow);
 }
 
+// A press closes an open menu, and then activates by a handshake through ActiveWindow. The system
+// clears it and asks the pressed window (for a bar, its parent) with WM_MOUSEACTIVATE; the default
+// processing answers by making the nearest captioned window on the way up active, so what stands in
+// ActiveWindow after the answer is the window that the press makes active, if any. A reply of
+// kMouseNoActivate withdraws the activation, and the window that was active stays so unless the
+// answer chose another. Otherwise the windows that the change concerns hear WM_ACTIVATE and
+// WM_NCACTIVATE: the one that was active and the new one when they differ, and the asked window
+// unless it has the focus, which it takes in answer.
 void ActivateByClick(const WindowRef& window, LPARAM hitAndMessage) {
   SendMessage(FocusedMenu(), WM_KILLFOCUS, 0, window.handle());
   const WindowRef wasActive(ActiveWindow);
@@ -134,7 +134,7 @@ bool TakePress(const WindowRef& target, WORD message, int hit) {
 // The window's hit test said the press meets nothing of it.
 bool Misses(int hit) { return hit == HTERROR || hit == HTTRANSPARENT; }
 
-// A bar's press always activates, its parent.
+// A press on a bar always activates, and what it activates is the bar's parent.
 bool Activates(const WINDOW& target, int hit) {
   return ActsAsBar(target) || (!Misses(hit) && hit != HTNOACTIVATE);
 }
