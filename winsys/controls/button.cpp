@@ -201,16 +201,14 @@ LRESULT ButtonWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef window(hwnd);
   if (!window) return kNoControl;
   WINDOW& button = *window;
-  const MSG plain = PlainForm(hwnd, message, lParam);
 
-  switch (plain.message) {
+  switch (message) {
     case WM_PAINT: Paint(button); break;
     case WM_SYSCOLORCHANGE: OnSysColorChange(button, wParam); break;
     case WM_SETFOCUS: ShowFocus(button, true); break;
     case WM_KILLFOCUS: ShowFocus(button, false); break;
-    case WM_KEYDOWN:
     case WM_CHAR: OnKey(button, wParam); break;
-    case WM_LBUTTONDOWN: OnPress(button, ToPoint(plain.lParam)); break;
+    case WM_LBUTTONDOWN: OnPress(button, ToPoint(lParam)); break;
     case WM_LBUTTONDBLCLK: OnDoubleClick(button); break;
     case WM_GETDLGCODE: return DialogCode(button);
     case BM_GETCHECK: return ButtonGetCheck(hwnd);
@@ -221,7 +219,7 @@ LRESULT ButtonWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
     case WM_OWNERITEMRESERVED:
     case WM_DELETEITEM: return PassToParent(button, message, wParam, lParam);
-    default: return NormalWndProc(hwnd, message, wParam, lParam);
+    default: return NormalProc(hwnd, message, wParam, lParam);
   }
   return 0;
 }

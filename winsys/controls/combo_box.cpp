@@ -26,7 +26,7 @@ bool CreateField(const Combo& combo, const char* text) {
   const bool isStatic = combo.HasStaticField();
   const HWND field = isStatic ? StaticCreate(box.hwnd, rect, text, box.attr, SS_TEXT, box.id)
                               : EditCreate(box.hwnd, rect, text, box.attr, editStyle, box.id);
-  SetWindowProc(field, isStatic ? ComboStaticProc : ComboEditProc);
+  SetWindowProc(field, isStatic ? WithPlainForm<ComboStaticProc> : WithPlainForm<ComboEditProc>);
   box.Data<COMBODATA>().hField = field;
   return field != 0;
 }
@@ -43,7 +43,7 @@ bool CreateList(const Combo& combo, const RECT& rect) {
     SetParent(list.handle(), 0);
     WinShowTree(*list, FALSE);
     WinRebuildOwnerMap();
-    SetWindowProc(list.handle(), ComboListProc);
+    SetWindowProc(list.handle(), WithPlainForm<ComboListProc>);
   }
   return true;
 }
@@ -176,15 +176,13 @@ HWND ComboBoxCreate(HWND parent, const RECT& rect, const char* text, Attr attr, 
 LRESULT ComboWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const Combo combo(WinFromHandle(hwnd));
   if (!combo.box) return kNoControl;
-  const MSG plain = PlainForm(hwnd, message, lParam);
 
-  switch (plain.message) {
+  switch (message) {
     case WM_PAINT: Paint(combo); break;
     case WM_SETFOCUS: OnSetFocus(combo); break;
-    case WM_KEYDOWN:
     case WM_CHAR: OnKey(combo, wParam); break;
     case WM_LBUTTONDOWN:
-    case WM_NCLBUTTONDOWN: OnPress(combo, ToPoint(plain.lParam)); break;
+    case WM_NCLBUTTONDOWN: OnPress(combo, ToPoint(lParam)); break;
     case WM_COMMAND: OnPartNotification(combo, LOWORD(lParam), HIWORD(lParam)); break;
     case CB_SHOWDROPDOWN: wParam ? ComboDropList(combo) : ComboCloseList(combo); break;
     case WM_MOVE: OnMove(combo); break;
@@ -224,9 +222,9 @@ LRESULT ComboWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
     case WM_ERASEBKGND:
     case WM_NCCALCSIZE:
-    case WM_HELP: return NormalWndProc(combo.box.handle(), message, wParam, lParam);
+    case WM_HELP: return NormalProc(combo.box.handle(), message, wParam, lParam);
     case WM_KILLFOCUS: OnKillFocus(combo, wParam); [[fallthrough]];
-    default: return NormalWndProc(combo.field.handle(), message, wParam, lParam);
+    default: return NormalProc(combo.field.handle(), message, wParam, lParam);
   }
   return 1;
 }

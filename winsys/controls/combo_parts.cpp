@@ -1,5 +1,6 @@
 // The procedures that tie the keys, the focus and the clicks of a combo box's field and list
-// together. What they leave alone reaches the part's own class.
+// together. What they leave alone reaches the part's own class, as DefWindowProc would take it
+// there, but in the plain form that these procedures are given.
 #include <orvex/keys.h>
 #include <orvex/paint.h>
 
@@ -8,6 +9,7 @@
 #include "winsys/controls/list_box_data.h"
 #include "winsys/screen/scoped_value.h"
 #include "winsys/window/above.h"
+#include "winsys/window/class_record.h"
 
 namespace orvex {
 namespace {
@@ -17,6 +19,16 @@ Combo ComboOfField(const WindowRef& field) { return Combo(field ? field->parent 
 Combo ComboOfList(const WindowRef& list) {
   const auto* state = list ? list->State<LISTBOXDATA>() : nullptr;
   return Combo(state ? state->combo.get() : nullptr);
+}
+
+LRESULT PassToListClass(const WindowRef& list, WORD message, WPARAM wParam, LPARAM lParam) {
+  return list ? ListBoxWndProc(list.handle(), message, wParam, lParam) : 0;
+}
+
+LRESULT PassToFieldClass(const WindowRef& field, WORD message, WPARAM wParam, LPARAM lParam) {
+  if (!field) return 0;
+  const WindowProc proc = field->classId == kClassEdit ? EditWndProc : StaticWndProc;
+  return proc(field.handle(), message, wParam, lParam);
 }
 
 bool StaysWithin(const Combo& combo, HWND newFocus) {
@@ -56,8 +68,7 @@ LRESULT OnListRelease(const Combo& combo, WPARAM shiftState, LPARAM screenPoint)
     ReleaseCapture();
     return 1;
   }
-  const HWND list = combo.list.handle();
-  return DefWindowProc(list, WM_LBUTTONUP, shiftState, ToMouseLParam(list, screenPoint));
+  return PassToListClass(combo.list, WM_LBUTTONUP, shiftState, screenPoint);
 }
 
 void OnListKillFocus(const Combo& combo, HWND newFocus) {
@@ -73,11 +84,11 @@ bool MovesInList(const Combo& combo, WORD key) {
   return key == kKeyUp || key == kKeyDown || key == kKeyPageUp || key == kKeyPageDown;
 }
 
-LRESULT OnFieldKey(const Combo& combo, HWND field, WORD message, WORD key, LPARAM shiftState) {
+LRESULT OnFieldKey(const Combo& combo, const WindowRef& field, WORD key, LPARAM shiftState) {
   if (IsDropDownKey(key)) return SendMessage(combo.box.handle(), WM_CHAR, kKeyAltDown, shiftState);
-  if (!MovesInList(combo, key)) return DefWindowProc(field, message, key, shiftState);
+  if (!MovesInList(combo, key)) return PassToFieldClass(field, WM_CHAR, key, shiftState);
 
-  ListBoxWndProc(combo.list.handle(), message, key, shiftState);
+  ListBoxWndProc(combo.list.handle(), WM_CHAR, key, shiftState);
   // A closed list has no parent to notify.
   if (combo.list && !combo.list->parent) PostFromList(combo, combo.list->id, LBN_SELCHANGE);
   return 1;
@@ -91,35 +102,32 @@ LRESULT ComboListProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   if (!combo.IsDropped()) {
     // A modal dialog that closed the list gives the focus back to it when it ends.
     if (message == WM_SETFOCUS) SetFocus(combo.field.handle());
-    return DefWindowProc(list.handle(), message, wParam, lParam);
+    return PassToListClass(list, message, wParam, lParam);
   }
-  const MSG plain = PlainForm(hwnd, message, lParam);
 
-  switch (plain.message) {
-    case WM_KEYDOWN:
+  switch (message) {
     case WM_CHAR: OnListKey(combo, wParam, lParam); break;
     case WM_LBUTTONUP:
-    case WM_NCLBUTTONUP: return OnListRelease(combo, wParam, plain.lParam);
+    case WM_NCLBUTTONUP: return OnListRelease(combo, wParam, lParam);
     case WM_KILLFOCUS: OnListKillFocus(combo, wParam); break;
     case WM_DESTROY: ComboCloseList(combo); break;
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
     default: break;
   }
-  return DefWindowProc(list.handle(), message, wParam, lParam);
+  return PassToListClass(list, message, wParam, lParam);
 }
 
 LRESULT ComboEditProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef field(hwnd);
   const Combo combo = ComboOfField(field);
-  if (!combo.box) return DefWindowProc(hwnd, message, wParam, lParam);
+  if (!combo.box) return PassToFieldClass(field, message, wParam, lParam);
 
   switch (message) {
-    case WM_KEYDOWN:
-    case WM_CHAR: return OnFieldKey(combo, hwnd, message, wParam, lParam);
+    case WM_CHAR: return OnFieldKey(combo, field, wParam, lParam);
     case WM_KILLFOCUS: ReportFocusLeaving(combo, *field, wParam); break;
     default: break;
   }
-  return DefWindowProc(field.handle(), message, wParam, lParam);
+  return PassToFieldClass(field, message, wParam, lParam);
 }
 
 LRESULT ComboStaticProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {

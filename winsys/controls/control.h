@@ -8,6 +8,7 @@
 
 #include "winsys/screen/above.h"
 #include "winsys/window/message_forms.h"
+#include "winsys/window/normal_proc.h"
 #include "winsys/window/visibility.h"
 #include "winsys/window/window_frame.h"
 #include "winsys/window/window_record.h"
@@ -16,14 +17,6 @@ namespace orvex {
 
 // What the controls' calls answer for a handle that names no window.
 inline constexpr int kNoControl = -1;
-
-// A message without the mouse forms of CompatFlags. What a control passes on keeps its form, since
-// the next procedure undoes it for itself.
-inline MSG PlainForm(HWND hwnd, WORD message, LPARAM lParam) {
-  MSG msg{.hwnd = hwnd, .message = message, .lParam = lParam};
-  UndoMouseForms(msg);
-  return msg;
-}
 
 inline LRESULT SendNotification(const WINDOW& control, WORD code, WORD message = WM_COMMAND) {
   return SendMessage(control.ParentHandle(), message, control.id, MAKELONG(control.hwnd, code));

@@ -236,25 +236,23 @@ LRESULT ListBoxWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef window(hwnd);
   if (!window) return kNoControl;
   auto* state = window->State<LISTBOXDATA>();
-  if (!state) return NormalWndProc(hwnd, message, wParam, lParam);
+  if (!state) return NormalProc(hwnd, message, wParam, lParam);
   LISTBOXDATA& list = *state;
   if (const auto reply = OnItemMessage(list, message, wParam, lParam)) return *reply;
-  const MSG plain = PlainForm(hwnd, message, lParam);
 
-  switch (plain.message) {
+  switch (message) {
     case WM_PAINT: Paint(*window); break;
     case WM_SETREDRAW: ListBoxSetRedraw(hwnd, wParam); break;
     case WM_SYSCOLORCHANGE: OnSysColorChange(*window, wParam); break;
     case WM_SIZE: ListBoxPlaceScrollBars(list); break;
     case WM_SETFOCUS: ShowFocus(list, true); break;
     case WM_KILLFOCUS: ShowFocus(list, false); break;
-    case WM_KEYDOWN:
     case WM_CHAR: OnKey(list, wParam); break;
     case WM_HSCROLL:
     case WM_VSCROLL: ListBoxOnScroll(list, message, wParam, Signed(LOWORD(lParam))); break;
-    case WM_LBUTTONDOWN: ListBoxOnPress(list, ToPoint(plain.lParam)); break;
+    case WM_LBUTTONDOWN: ListBoxOnPress(list, ToPoint(lParam)); break;
     case WM_MOUSEMOVE:
-    case WM_MOUSEREPEAT: ListBoxOnDrag(list, plain.message, ToPoint(plain.lParam)); break;
+    case WM_MOUSEREPEAT: ListBoxOnDrag(list, message, ToPoint(lParam)); break;
     case WM_LBUTTONUP: ListBoxOnRelease(); break;
     case WM_LBUTTONDBLCLK: ListBoxOnDoubleClick(list); break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
@@ -263,7 +261,7 @@ LRESULT ListBoxWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_OWNERITEMRESERVED:
     case WM_DELETEITEM:
     case WM_COMPAREITEM: return PassToParent(*window, message, wParam, lParam);
-    default: return NormalWndProc(hwnd, message, wParam, lParam);
+    default: return NormalProc(hwnd, message, wParam, lParam);
   }
   return 1;
 }

@@ -74,7 +74,7 @@ std::optional<WORD> KeyCode(WORD key) {
 
 LRESULT OnKey(WINDOW& bar, WORD message, WORD key, LPARAM shiftState) {
   const std::optional<WORD> code = KeyCode(key);
-  if (!code) return NormalWndProc(bar.hwnd, message, key, shiftState);
+  if (!code) return NormalProc(bar.hwnd, message, key, shiftState);
   const bool toEnd = key == kKeyHome || key == kKeyEnd;
   if (!toEnd || bar.Data<SCROLLDATA>().IsControl()) Step(bar, code);
   return 1;
@@ -143,15 +143,13 @@ LRESULT ScrollBarWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) 
   const WindowRef window(hwnd);
   if (!window) return 0;
   WINDOW& bar = *window;
-  const MSG plain = PlainForm(hwnd, message, lParam);
-  const POINT point = ToPoint(plain.lParam);
+  const POINT point = ToPoint(lParam);
 
-  switch (plain.message) {
+  switch (message) {
     case WM_PAINT: OnPaint(bar); break;
     case WM_SYSCOLORCHANGE: OnSysColorChange(bar, wParam); break;
     case WM_SETFOCUS: ShowFocus(bar, true); break;
     case WM_KILLFOCUS: ShowFocus(bar, false); break;
-    case WM_KEYDOWN:
     case WM_CHAR: return OnKey(bar, message, wParam, lParam);
     case WM_LBUTTONDOWN: OnPress(bar, point); break;
     case WM_MOUSEMOVE: OnDrag(bar, point); break;
@@ -161,7 +159,7 @@ LRESULT ScrollBarWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) 
     case WM_NCHITTEST: return bar.Data<SCROLLDATA>().IsControl() ? HTCLIENT : HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_DESTROY: OnDestroy(bar); break;
-    default: return NormalWndProc(hwnd, message, wParam, lParam);
+    default: return NormalProc(hwnd, message, wParam, lParam);
   }
   return 1;
 }

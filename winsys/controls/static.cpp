@@ -160,7 +160,7 @@ LRESULT StaticWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: return SetText(*control, FromLParam<const char>(lParam));
     case WM_NCHITTEST: return HitTest(*control, ToPoint(lParam));
     case WM_GETDLGCODE: return DLGC_STATIC;
-    default: return NormalWndProc(hwnd, message, wParam, lParam);
+    default: return NormalProc(hwnd, message, wParam, lParam);
   }
 }
 

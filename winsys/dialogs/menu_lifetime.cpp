@@ -11,6 +11,7 @@
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/message_forms.h"
 #include "winsys/window/owner_map.h"
 #include "winsys/window/tree.h"
 
@@ -52,7 +53,7 @@ HMENU CreateMenu() {
   const WindowRef window(WinCreateBase(0, RECT{}, nullptr, attr, WS_HIDDEN, kClassNormal, 0));
   if (!window) return 0;
   window->flags |= WF_MENU;
-  window->wndProc = MenuWndProc;
+  window->wndProc = WithPlainForm<MenuWndProc>;
   window->rcUpdate = EmptyRect;
   window->control = New<MENUINFO>(*window);
   if (window && !window->control) WinFreeRecord(*window);

@@ -8,7 +8,7 @@
 #include "winsys/dialogs/menu_lifetime.h"
 #include "winsys/dialogs/menu_tracking.h"
 #include "winsys/window/above.h"
-#include "winsys/window/message_forms.h"
+#include "winsys/window/normal_proc.h"
 
 namespace orvex {
 namespace {
@@ -74,7 +74,6 @@ void OnRightRelease(MENUINFO& menu) {
 
 // False for a message that is left to the default processing.
 bool HandleMouse(MENUINFO& menu, WORD message, WPARAM wParam, LPARAM lParam) {
-  UndoMouseForms(menu.handle(), message, lParam);
   switch (message) {
     case WM_LBUTTONDOWN: MenuPress(menu, wParam, ToPoint(lParam)); return true;
     case WM_MOUSEMOVE: MenuDrag(menu, ToPoint(lParam)); return true;
@@ -114,12 +113,11 @@ LRESULT MenuWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_MENUSELECT:
     case WM_INITMENUPOPUP:
     case WM_INITMENU: PostToParent(*menu, message, wParam, lParam); break;
-    case WM_KEYDOWN:
     case WM_CHAR: MenuKey(*menu, wParam); break;
     case WM_MENUEXECUTE: OnExecute(*menu, Signed(wParam)); break;
     default:
       if (HandleMouse(*menu, message, wParam, lParam)) break;
-      return NormalWndProc(hwnd, message, wParam, lParam);
+      return NormalProc(hwnd, message, wParam, lParam);
   }
   return 1;
 }

@@ -97,6 +97,8 @@ void MenuOpen(MENUINFO& menu, HWND previousFocus) {
   if (menu.open) MenuSetSelection(menu, MenuFirstSelectable(menu));
   if (!menu.open) return;
 
+  // WM_SETFOCUS does not say why a bar has the focus, but the message read last does: while a lone
+  // Alt tap is being dispatched, the bar opens for the keys alone, with no popup dropped.
   if (!menu.IsBar()) {
     MenuShowPopup(menu);
   } else if (LastMessage == WM_ALTTAP) {

@@ -77,8 +77,8 @@ void SendMouse(const MENUINFO& menu, WORD message, WPARAM shiftState, POINT poin
 
 // Takes a click on the glyph, which is the menu's, and one outside, which closes the menu and goes
 // back into the queue to find its window. False for any other message.
-bool TakeClick(MENUINFO& menu, MSG msg) {
-  UndoMouseForms(msg);
+bool TakeClick(MENUINFO& menu, const MSG& read) {
+  const MSG msg = PlainForm(read);
   if (msg.message != WM_LBUTTONDOWN && msg.message != WM_LBUTTONDBLCLK) return false;
   const POINT point = ToPoint(msg.lParam);
   if (IsUnderOpenMenus(menu, point)) return false;

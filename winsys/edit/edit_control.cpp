@@ -108,11 +108,9 @@ LRESULT EditWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   EDITINFO* const record = window ? EditGetInfo(*window) : nullptr;
   if (!record) return 0;
   EDITINFO& edit = *record;
-  const MSG plain = PlainForm(hwnd, message, lParam);
-  const POINT point = ToPoint(plain.lParam);
+  const POINT point = ToPoint(lParam);
 
-  switch (plain.message) {
-    case WM_KEYDOWN:
+  switch (message) {
     case WM_CHAR: return EditOnKey(edit, wParam);
     case WM_LBUTTONDOWN:
       if (!window->rcClient.Contains(point)) break;
@@ -131,6 +129,7 @@ LRESULT EditWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH: return EditOnGetTextLength(edit);
     case WM_SETTEXT: return EditOnSetText(edit, FromLParam<const char>(lParam));
     case WM_GETID: return edit.id;
+    // The record keeps copies of the identifier and the style.
     case WM_SETID: return edit.id = window->id = wParam;
     case WM_SETSTYLE: edit.style = window->style = lParam; return lParam;
     case WM_GETDLGCODE: return window->Has(ES_MULTILINE) ? DLGC_WANTARROWS : DLGC_HASSETSEL;
@@ -147,7 +146,7 @@ LRESULT EditWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     default:
       if (IsEditMessage(message)) return EditOnEditMessage(edit, message, wParam, lParam);
   }
-  return NormalWndProc(hwnd, message, wParam, lParam);
+  return NormalProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace orvex

@@ -34,6 +34,7 @@ EDITINFO* EditGetInfo(const WINDOW& window) {
 EDITINFO* EditAllocInfo(WINDOW& window, WORD id, DWORD style) {
   Owned<EDITINFO> edit = New<EDITINFO>(window);
   if (!edit) return nullptr;
+  // Copies of what the window was made with, which WM_SETID and WM_SETSTYLE keep in step.
   edit->id = id;
   edit->style = style;
   int rows = 0;

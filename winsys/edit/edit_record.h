@@ -30,8 +30,11 @@ struct EDITINFO final : ControlState {
   explicit EDITINFO(WINDOW& owner) : window(owner) {}
 
   WINDOW& window;
+  // Copies of the window's identifier and style, made as the control is created. WM_SETID and
+  // WM_SETSTYLE write them with the window's; SetWindowWord and SetWindowLong write the window's
+  // alone. Notifications carry this id.
   WORD id = 0;
-  DWORD style = 0;  // the window's style, fitted to the height that it was created with
+  DWORD style = 0;  // fitted to the height that it was created with
   WORD state = kEditInsertMode;
   bool destroyed = false;
 

@@ -10,6 +10,7 @@
 #include "winsys/screen/owned.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/message_forms.h"
 
 namespace orvex {
 namespace {
@@ -26,24 +27,26 @@ struct BuiltinClass {
   bool basedOnNormal = false;  // or else on itself
 };
 
-// In the order of their ids.
+// In the order of their ids. The procedures take plain forms, and WithPlainForm gives them theirs,
+// whoever calls them. NormalWndProc is made in the same way. A dialog hands its messages to the
+// program's dialog procedure, so the forms stay on until DefDlgProc passes them to NormalWndProc.
 constexpr std::array<BuiltinClass, kClassMenu + 1> kBuiltinClasses{{
     {kNormalClassName, NormalWndProc},
-    {"BUTTON", ButtonWndProc, 6},
-    {"EDIT", EditWndProc},
-    {"LISTBOX", ListBoxWndProc, 26},
-    {"SCROLLBAR", ScrollBarWndProc, 12},
-    {"STATIC", StaticWndProc},
-    {"PUSHBUTTON", ButtonWndProc},
-    {"CHECKBOX", ButtonWndProc, 6},
-    {"RADIOBUTTON", ButtonWndProc, 6},
-    {"TEXT", StaticWndProc},
-    {"FRAME", StaticWndProc},
-    {"BOX", StaticWndProc},
-    {"ICON", StaticWndProc},
-    {"COMBOBOX", ComboWndProc, 7},
+    {"BUTTON", WithPlainForm<ButtonWndProc>, 6},
+    {"EDIT", WithPlainForm<EditWndProc>},
+    {"LISTBOX", WithPlainForm<ListBoxWndProc>, 26},
+    {"SCROLLBAR", WithPlainForm<ScrollBarWndProc>, 12},
+    {"STATIC", WithPlainForm<StaticWndProc>},
+    {"PUSHBUTTON", WithPlainForm<ButtonWndProc>},
+    {"CHECKBOX", WithPlainForm<ButtonWndProc>, 6},
+    {"RADIOBUTTON", WithPlainForm<ButtonWndProc>, 6},
+    {"TEXT", WithPlainForm<StaticWndProc>},
+    {"FRAME", WithPlainForm<StaticWndProc>},
+    {"BOX", WithPlainForm<StaticWndProc>},
+    {"ICON", WithPlainForm<StaticWndProc>},
+    {"COMBOBOX", WithPlainForm<ComboWndProc>, 7},
     {"DIALOG", DialogWndProc, 0, true},
-    {"MENU", MenuWndProc},
+    {"MENU", WithPlainForm<MenuWndProc>},
 }};
 
 // A class record with the texts that it points to.

@@ -1,4 +1,6 @@
 // Delivering a message that was read, with what the system does for keys and clicks on the way.
+#include <optional>
+
 #include <orvex/dialogs.h>
 #include <orvex/keys.h>
 #include <orvex/menus.h>
@@ -43,10 +45,12 @@ bool IsSwitchKey(WORD key) {
 
 // False when the key opened a system menu instead of being delivered.
 bool DispatchKey(MSG& msg) {
-  if (msg.message == WM_CHAR && !IsCharacterKey(msg.wParam)) msg.message = KeyDownMessage(msg);
+  const WORD shiftBits = KeyShiftState(msg);
+  if (msg.message == WM_CHAR && !IsCharacterKey(msg.wParam)) {
+    msg.message = KeyDownMessage((shiftBits & kAltHeld) != 0);
+  }
   if (msg.hwnd == 0) msg.hwnd = KeyTarget();
 
-  const WORD shiftBits = KeyShiftBits(msg.wParam, msg.lParam);
   if (shiftBits & kAltHeld) {
     if (msg.wParam == kKeySpace && WinOpenSysMenu(msg.hwnd)) return false;
   } else if (IsSwitchKey(msg.wParam)) {
@@ -71,19 +75,35 @@ void AnnounceActivation(const WindowRef& window, WORD state, const WindowRef& ot
   SendMessage(window.handle(), WM_NCACTIVATE, state != kDeactivated, 0);
 }
 
-// The window's procedure, or an ancestor's, sets ActiveWindow in answer to WM_MOUSEACTIVATE.
+// The window that the press makes active, or nothing when the activation was withdrawn.
+std::optional<WindowRef> AskWhichToActivate(const WindowRef& window, LPARAM hitAndMessage,
+                                            const WindowRef& wasActive) {
+  ActiveWindow = 0;
+  if (SendMessage(window.handle(), WM_MOUSEACTIVATE, 0, hitAndMessage) == kMouseNoActivate) {
+    if (ActiveWindow == 0) ActiveWindow = wasActive.handle();
+    return std::nullopt;
+  }
+  return WindowRef(ActiveWindow);
+}
+
+// A press closes an open menu, and then activates by a handshake through ActiveWindow. The system
+// clears it and asks the pressed window (for a bar, its parent) with WM_MOUSEACTIVATE; the default
+// processing answers by making the nearest captioned window on the way up active, so what stands in
+// ActiveWindow after the answer is the window that the press makes active, if any. A reply of
+// kMouseNoActivate withdraws the activation, and the window that was active stays so unless the
+// answer chose another. Otherwise the windows that the change concerns hear WM_ACTIVATE and
+// WM_NCACTIVATE: the one that was active and the new one when they differ, and the asked window
+// unless it has the focus, which it takes in answer.
 void ActivateByClick(const WindowRef& window, LPARAM hitAndMessage) {
   SendMessage(FocusedMenu(), WM_KILLFOCUS, 0, window.handle());
-  const WindowRef old(std::exchange(ActiveWindow, 0));
-  if (SendMessage(window.handle(), WM_MOUSEACTIVATE, 0, hitAndMessage) == kMouseNoActivate) {
-    if (ActiveWindow == 0) ActiveWindow = old.handle();
-    return;
+  const WindowRef wasActive(ActiveWindow);
+  const std::optional<WindowRef> active = AskWhichToActivate(window, hitAndMessage, wasActive);
+  if (!active) return;
+  if (active->handle() != wasActive.handle()) {
+    AnnounceActivation(wasActive, kDeactivated, *active);
+    AnnounceActivation(*active, kActivatedByClick, wasActive);
   }
-  if (const WindowRef active(ActiveWindow); active.handle() != old.handle()) {
-    AnnounceActivation(old, kDeactivated, active);
-    AnnounceActivation(active, kActivatedByClick, old);
-  }
-  if (window.handle() != FocusWindow) AnnounceActivation(window, kActivatedByClick, old);
+  if (window.handle() != FocusWindow) AnnounceActivation(window, kActivatedByClick, wasActive);
 }
 
 void FocusClickedMenu(const WindowRef& menu) {
@@ -113,24 +133,36 @@ bool TakePress(const WindowRef& target, WORD message, int hit) {
   return true;
 }
 
-// Answers whether the press is to reach its window.
+// The window's hit test said the press meets nothing of it.
+bool Misses(int hit) { return hit == HTERROR || hit == HTTRANSPARENT; }
+
+// A press on a bar always activates, and what it activates is the bar's parent.
+bool Activates(const WINDOW& target, int hit) {
+  return ActsAsBar(target) || (!Misses(hit) && hit != HTNOACTIVATE);
+}
+
+// A press that missed reaches only a dialog or a bar, and only through HTTRANSPARENT.
+bool Reaches(const WINDOW& target, int hit) {
+  return !Misses(hit) || (hit == HTTRANSPARENT && (ActsAsBar(target) || target.IsDialog()));
+}
+
+// What a press does before it reaches its window: it activates, or beeps for HTERROR; an open menu
+// sees a left press that missed, since it closes on a click that nobody else takes. Answers whether
+// the press is to reach its window, which is false too when a dialog kept the focus.
 bool PreparePress(const WindowRef& target, const MouseEvent& press, int hit) {
-  const bool bar = ActsAsBar(*target);
-  const bool missed = hit == HTERROR || hit == HTTRANSPARENT;
-  if (bar || (!missed && hit != HTNOACTIVATE)) {
+  const bool reaches = Reaches(*target, hit);
+  if (Activates(*target, hit)) {
     if (!TakePress(target, press.message, hit)) return false;
   } else if (hit == HTERROR) {
     MessageBeep(0);
   }
-
-  // An open menu must see a click that nobody else takes.
-  if (missed && press.message == WM_LBUTTONDOWN) press.SendTo(FocusedMenu());
-  return !missed || (hit == HTTRANSPARENT && (bar || target->IsDialog()));
+  if (Misses(hit) && press.message == WM_LBUTTONDOWN) press.SendTo(FocusedMenu());
+  return reaches;
 }
 
 void DispatchMouse(MSG& msg) {
-  const MouseEvent event{msg.message, msg.wParam,
-                         msg.hwnd != 0 ? FromMouseLParam(msg.hwnd, msg.lParam) : msg.lParam};
+  const MSG plain = PlainForm(msg);
+  const MouseEvent event{plain.message, plain.wParam, plain.lParam};
   if (FocusWindow != 0 && FocusWindow == CaptureWindow) {
     msg.hwnd = FocusWindow;
     event.SendTo(msg.hwnd);
@@ -138,8 +170,9 @@ void DispatchMouse(MSG& msg) {
   }
 
   const WindowRef target(msg.hwnd != 0 ? msg.hwnd : WinFromMousePoint(ToPoint(event.point)));
-  const int hit = Signed(SendMessage(target.handle(), WM_NCHITTEST, 0, event.point));
   if (!target) return;
+  const int hit = Signed(SendMessage(target.handle(), WM_NCHITTEST, 0, event.point));
+  if (!target) return;  // its hit test destroyed it
   const bool press = event.message == WM_LBUTTONDOWN || event.message == WM_RBUTTONDOWN;
   if (press && !PreparePress(target, event, hit)) return;
 

@@ -34,11 +34,6 @@ LPARAM ToMouseLParam(HWND hwnd, LPARAM screenPoint) {
   return ToLParam(WinPointToClient(hwnd, ToPoint(screenPoint)));
 }
 
-LPARAM FromMouseLParam(HWND hwnd, LPARAM lParam) {
-  if (!Compat(kCompatClientPoints)) return lParam;
-  return ToLParam(WinPointToScreen(hwnd, ToPoint(lParam)));
-}
-
 void ApplyMouseForms(MSG& msg) {
   // WM_MOUSEREPEAT has no non-client number.
   if (Compat(kCompatNonClientMouse) && msg.message != WM_MOUSEREPEAT &&
@@ -49,31 +44,35 @@ void ApplyMouseForms(MSG& msg) {
   }
 }
 
-void UndoMouseForms(HWND hwnd, WORD& message, LPARAM& lParam) {
-  if (!IsMouseMessage(message)) return;
-  if (message < WM_NCMOUSEMOVE) {
-    lParam = FromMouseLParam(hwnd, lParam);
+MSG PlainForm(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
+  MSG msg{.hwnd = hwnd, .message = message, .wParam = wParam, .lParam = lParam};
+  if (message == WM_KEYDOWN) {
+    msg.message = WM_CHAR;
+  } else if (!IsMouseMessage(message) || hwnd == 0) {
+    return msg;
+  } else if (message < WM_NCMOUSEMOVE) {
+    if (Compat(kCompatClientPoints)) msg.lParam = ToLParam(WinPointToScreen(hwnd, ToPoint(lParam)));
   } else if (Compat(kCompatNonClientMouse)) {
-    message -= kNonClientOffset;
+    msg.message -= kNonClientOffset;
   }
+  return msg;
 }
 
-WORD KeyShiftBits(WPARAM key, LPARAM lParam) {
-  // The rebuilt form has a repeat count of 1 where the shift state was.
-  const bool rebuilt = Compat(kCompatKeyLParam) && LOBYTE(lParam) == 1;
-  if (!rebuilt) return lParam & kShiftBits;
-  return (lParam & kKeyLParamAlt ? kAltHeld : 0) | (IsCharacterKey(key) ? 0 : key & kShiftBits);
+WORD KeyShiftState(const MSG& msg) {
+  if (!Compat(kCompatKeyLParam)) return msg.lParam & kShiftBits;
+  const WORD fromKey = IsCharacterKey(msg.wParam) ? 0 : msg.wParam & (kShiftHeld | kCtrlHeld);
+  return (msg.lParam & kKeyLParamAlt ? kAltHeld : 0) | fromKey;
 }
 
-WORD KeyDownMessage(const MSG& msg) {
+WORD KeyDownMessage(bool altHeld) {
   if (!Compat(kCompatKeyDown)) return WM_CHAR;
-  return KeyShiftBits(msg.wParam, msg.lParam) & kAltHeld ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  return altHeld ? WM_SYSKEYDOWN : WM_KEYDOWN;
 }
 
 void ApplyKeyForms(MSG& msg) {
   if (msg.message != WM_CHAR) return;
   if (!IsCharacterKey(msg.wParam) || msg.wParam == kKeyTab || msg.wParam == kKeyEnter) {
-    msg.message = KeyDownMessage(msg);
+    msg.message = KeyDownMessage((msg.lParam & kAltHeld) != 0);
   }
   if (Compat(kCompatKeyLParam)) KbdKeyLParam(&msg.wParam, &msg.lParam);
 }

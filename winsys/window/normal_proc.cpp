@@ -119,9 +119,12 @@ bool StoreWindowText(WINDOW& window, const char* text) {
 }
 
 LRESULT NormalWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
+  return WithPlainForm<NormalProc>(hwnd, message, wParam, lParam);
+}
+
+LRESULT NormalProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef window(hwnd);
   if (!window) return 1;
-  UndoMouseForms(hwnd, message, lParam);
 
   switch (message) {
     case WM_ACTIVATE: return Activate(*window, wParam);

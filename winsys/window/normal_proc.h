@@ -8,6 +8,9 @@
 
 namespace orvex {
 
+// NormalWndProc for the system's own procedures, which hand it their messages in plain form.
+LRESULT NormalProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
+
 LRESULT EraseBackground(WINDOW& window, WPARAM wParam, LPARAM lParam);
 
 // The points are screen cells.

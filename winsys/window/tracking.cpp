@@ -77,10 +77,10 @@ class Tracker {
   // Takes every message until the user has done. Answers the rectangle, unless it was given up.
   std::optional<RECT> Run() {
     while (window_.hwnd != 0) {
-      MSG msg;
-      QueueRemoveHead(msg);
-      UndoMouseForms(msg);
-      const bool isKey = msg.message == WM_CHAR || msg.message == WM_KEYDOWN;
+      MSG read;
+      QueueRemoveHead(read);
+      const MSG msg = PlainForm(read);
+      const bool isKey = msg.message == WM_CHAR;
       if (msg.message == WM_LBUTTONUP || (isKey && msg.wParam == kKeyEnter)) return current_;
       if (isKey && msg.wParam == kKeyEscape) break;
       if (isKey) OnKey(msg.wParam);

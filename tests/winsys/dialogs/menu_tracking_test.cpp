@@ -169,6 +169,33 @@ class MenuMouse : public MenuTest, public testing::WithParamInterface<WORD> {
 INSTANTIATE_TEST_SUITE_P(Forms, MenuMouse,
                          testing::Values(0, kCompatClientPoints | kCompatNonClientMouse));
 
+// With every form that CompatFlags can give the keys.
+class MenuKeyForms : public MenuTest, public testing::WithParamInterface<WORD> {
+ protected:
+  MenuKeyForms() { CompatFlags = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, MenuKeyForms,
+                         testing::Values(kCompatKeyDown, kCompatKeyLParam,
+                                         kCompatKeyDown | kCompatKeyLParam));
+
+TEST_P(MenuKeyForms, LeadToTheirCommands) {
+  const std::vector<std::vector<WORD>> ways{{'f', kKeyDown, kKeyDown, kKeyRight, kKeyEnter},
+                                            {'f', 'r', kKeyLeft, kKeyEnter, 't'},
+                                            {'e', kKeyRight, kKeyRight, 'o'}};
+  const std::vector<WORD> commands{kOne, kTwo, kOpen};
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    SCOPED_TRACE(i);
+    screen.TapAlt();
+    for (const WORD key : ways[i]) screen.Type({key});
+    EXPECT_EQ(TakeCommands(), Chosen(commands[i]));
+  }
+  screen.TypeAlt('f');
+  screen.Type({kKeyEnter});
+  EXPECT_EQ(TakeCommands(), Chosen(kNew));
+  ExpectClosed();
+}
+
 TEST_P(MenuMouse, ClicksOpenPopupsAndChoose) {
   for (const char* text : {"Edit", "File", "Recent", "More", "Two"}) Click(text);
   EXPECT_EQ(TakeCommands(), Chosen(kTwo));
