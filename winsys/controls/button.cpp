@@ -17,6 +17,7 @@
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/repaint.h"
 #include "winsys/window/text_output.h"
 
 namespace orvex {
@@ -179,7 +180,7 @@ int ButtonSetCheck(HWND hwnd, int check, BOOL redraw) {
   WINDOW* button = WinFromHandle(hwnd);
   if (!button) return kNoControl;
   button->Data<BUTTONDATA>().check = button->Has(BS_3STATE) ? check : std::min(check, kChecked);
-  if (redraw) SendMessage(hwnd, WM_PAINT, 0, 0);
+  if (redraw) PaintNow(hwnd);
   return 1;
 }
 
@@ -189,7 +190,7 @@ BOOL ButtonSetState(HWND hwnd, BOOL pressed) {
   if (IsPushButton(*button)) {
     SetBits(button->style, BS_PRESSED, pressed);
     ButtonPressedFlag = pressed;
-    SendMessage(hwnd, WM_PAINT, 0, 0);
+    PaintNow(hwnd);
   }
   return TRUE;
 }

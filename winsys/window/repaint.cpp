@@ -62,8 +62,8 @@ bool IsSkippedAsUnseen(const WINDOW& window, WORD stateBit) {
 LRESULT RepaintWithoutChildren(WINDOW& window) {
   GetClientRect(window.hwnd, &window.rcUpdate);
   window.flags |= WF_ERASEPENDING;
-  SendMessage(window.hwnd, WM_NCPAINT, 0, 0);
-  return SendMessage(window.hwnd, WM_PAINT, 0, 0);
+  PaintFrameNow(window.hwnd);
+  return PaintNow(window.hwnd);
 }
 
 // A popup menu is nobody's child, and no frame draws it as it draws a menu bar.
@@ -72,7 +72,7 @@ void PaintOpenPopups() {
   std::ranges::reverse(windows);
   for (const WindowRef& window : windows) {
     const bool popup = window->IsMenu() && window->parent && window->parent->hMenu != window->hwnd;
-    if (popup && IsWindowVisible(window.handle())) SendMessage(window.handle(), WM_PAINT, 0, 0);
+    if (popup && IsWindowVisible(window.handle())) PaintNow(window.handle());
   }
 }
 
