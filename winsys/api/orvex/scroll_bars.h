@@ -46,9 +46,11 @@ int ShowScrollBar(HWND hwndBar, int bar, int show);
 // The bars on a window's frame, 0 where it has none. FALSE for no window.
 BOOL FindScrollBars(HWND hwnd, HWND* horizontal, HWND* vertical);
 
-// Repaints the bars on a window's frame.
+// Repaints the bars on a window's frame, as RepaintWindow does. The name is kept although it is no
+// redraw of the screen.
 void RedrawScrollBars(HWND hwnd);
 
+// Paints the bar, erased, with its arrows and thumb, if it can be seen.
 void ScrollBarPaint(HWND hwndBar);
 
 // Answers the thumb's distance from the first cell of the bar, or -1 for no scroll bar.
