@@ -1,7 +1,7 @@
 // The input side of the machine, as the program above it reaches it: interrupt 9 and the keyboard
 // BIOS (16h), the mouse driver (33h), the turns that waiting gives the machine (Idle), and the two
-// calls below, which a DOS mouse driver and keyboard would not need to offer. Together they keep
-// keys and mouse reports in the order in which the user made them:
+// calls below, with which the program paces the mouse and the keyboard. Together they keep keys
+// and mouse reports in the order in which the user made them:
 //
 // - One line. Keys and mouse reports wait in one line, in the order in which they came. An event
 //   leaves it only when the program polls its device, and a poll finds nothing while the other

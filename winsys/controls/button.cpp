@@ -97,7 +97,8 @@ bool IsLeftRelease(const MSG& event) {
   return event.message == WM_LBUTTONUP || (event.message == WM_MBUTTONUP && !MouseLeftButtonDown());
 }
 
-// Drops every mouse event up to the release of the left button, and answers where that came.
+// Drops every mouse event up to the release of the left button, and answers where that came. Keys
+// typed meanwhile keep their place in the machine's line for the message loop (program_input.h).
 POINT AwaitRelease(POINT pressedAt) {
   if (!MouseIsPresent()) return pressedAt;
   MSG event;
