@@ -39,8 +39,9 @@ int SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw);
 // As the `show` of ShowScrollBar: show the bar, and leave painting it to the caller.
 inline constexpr int kShowUnpainted = -1;
 
-// Shows or hides the scroll-bar window `hwndBar`; `bar` is not used. Answers 1, or -1 for no
-// window.
+// Shows or hides the scroll-bar window `hwndBar`; `bar` is not used. A bar that it shows is painted
+// unless `show` is kShowUnpainted; over one that it hides, the owner's frame is drawn, or the owner
+// of a control bar repainted. Answers 1, or -1 for no window.
 int ShowScrollBar(HWND hwndBar, int bar, int show);
 
 // The bars on a window's frame, 0 where it has none. FALSE for no window.
