@@ -3,6 +3,8 @@
 //
 // The exception is a program that listens to one device alone, as a push button does until the
 // release: it reaches past the other device's events, which keep their order for later.
+//
+// The rules that the program above relies on are stated together in program_input.h.
 #pragma once
 
 #include "platform/pc/front_end.h"

@@ -27,10 +27,6 @@ inline constexpr Address kShiftFlags = BiosData(0x17);
 inline constexpr Address kKeyboardType = BiosData(0x96);
 inline constexpr std::uint8_t kHas101Keys = 0x10;
 
-// The next poll of the keyboard finds no new key, so that a program can report something else
-// first.
-void HoldKeysForOnePoll();
-
 // For the rest of the machine.
 void ResetKeyboard();
 

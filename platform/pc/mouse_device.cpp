@@ -8,6 +8,7 @@
 #include "platform/pc/input_order.h"
 #include "platform/pc/keyboard_device.h"
 #include "platform/pc/machine.h"
+#include "platform/pc/program_input.h"
 #include "platform/pc/video_adapter.h"
 
 namespace orvex::pc {

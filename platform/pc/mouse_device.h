@@ -1,5 +1,6 @@
-// The mouse driver. It measures in pixels, and its state changes only in StepMouse, so a program
-// may read that state as often as it likes without missing anything.
+// The mouse driver. It measures in pixels, and its state changes only in StepMouse
+// (program_input.h), so a program may read that state as often as it likes without missing
+// anything.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +28,6 @@ inline constexpr std::uint16_t kMouseGetMotion = 11;
 inline constexpr std::uint16_t kMouseSetHandler = 12;  // accepted; no code lives at an address here
 inline constexpr std::uint16_t kMouseSetRatio = 15;
 inline constexpr std::uint16_t kMouseSetExclusion = 16;
-
-// Lets the mouse make the next change that is due: a move, or one button going down or up.
-void StepMouse();
 
 // For the rest of the machine. The pointer shows only once the user has touched the mouse.
 void ResetMouse();

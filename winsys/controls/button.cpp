@@ -17,6 +17,7 @@
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/repaint.h"
 #include "winsys/window/text_output.h"
 
 namespace orvex {
@@ -96,7 +97,8 @@ bool IsLeftRelease(const MSG& event) {
   return event.message == WM_LBUTTONUP || (event.message == WM_MBUTTONUP && !MouseLeftButtonDown());
 }
 
-// Drops every mouse event up to the release of the left button, and answers where that came.
+// Drops every mouse event up to the release of the left button, and answers where that came. Keys
+// typed meanwhile keep their place in the machine's line for the message loop (program_input.h).
 POINT AwaitRelease(POINT pressedAt) {
   if (!MouseIsPresent()) return pressedAt;
   MSG event;
@@ -179,7 +181,7 @@ int ButtonSetCheck(HWND hwnd, int check, BOOL redraw) {
   WINDOW* button = WinFromHandle(hwnd);
   if (!button) return kNoControl;
   button->Data<BUTTONDATA>().check = button->Has(BS_3STATE) ? check : std::min(check, kChecked);
-  if (redraw) SendMessage(hwnd, WM_PAINT, 0, 0);
+  if (redraw) PaintNow(hwnd);
   return 1;
 }
 
@@ -191,7 +193,7 @@ BOOL ButtonSetState(HWND hwnd, BOOL pressed) {
     // The pressed frame is for this paint alone, so that a button that is hidden, has no border or
     // is drawn by its parent leaves it to no other.
     ButtonPressedFlag = pressed;
-    SendMessage(hwnd, WM_PAINT, 0, 0);
+    PaintNow(hwnd);
     ButtonPressedFlag = false;
   }
   return TRUE;

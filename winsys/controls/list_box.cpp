@@ -18,6 +18,7 @@
 #include "winsys/screen/scoped_value.h"
 #include "winsys/window/above.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/repaint.h"
 
 namespace orvex {
 namespace {
@@ -188,7 +189,7 @@ void Paint(WINDOW& window) {
 }
 
 void OnSysColorChange(const WINDOW& window, int index) {
-  if (index == COLOR_LISTBOX) SendMessage(window.hwnd, WM_PAINT, 0, 0);
+  if (index == COLOR_LISTBOX) PaintNow(window.hwnd);
 }
 
 void ShowFocus(const LISTBOXDATA& list, bool gaining) {

@@ -95,13 +95,15 @@ int ListBoxGetSelItems(const LISTBOXDATA& list, int maximum, int* indexes);
 
 // The display. Nothing is painted while the list is hidden or has LBS_NOREDRAW.
 
+// Paints the items in view, and brings the scroll bars in step. The frame is left alone.
 void ListBoxPaint(LISTBOXDATA& list);
 
 // The same while the list has LBS_NOREDRAW, for a change that must show at once.
 void ListBoxPaintEvenUnredrawn(LISTBOXDATA& list);
 
-// Brings the current item into view, and repaints no more than has changed since the caller saw
-// that current item and that top.
+// Brings the current item into view, and paints no more than has changed since the caller saw that
+// current item and that top: the page when it scrolled, else the items whose marks changed. The
+// name is kept although it is no repaint: nothing is erased, and the frame is left alone.
 void ListBoxRepaintSel(LISTBOXDATA& list, int oldCurrent, int oldTop);
 
 void ListBoxSyncScrollBars(const LISTBOXDATA& list);

@@ -14,6 +14,7 @@
 #include "winsys/screen/scoped_value.h"
 #include "winsys/window/draw_scopes.h"
 #include "winsys/window/placement.h"
+#include "winsys/window/repaint.h"
 #include "winsys/window/text_output.h"
 
 namespace orvex {
@@ -153,7 +154,7 @@ void SyncVerticalBar(const LISTBOXDATA& list, WINDOW& bar) {
   const SCROLLDATA before = now;
   SetScrollRange(bar.hwnd, SB_CTL, 1, std::max(list.Count() - list.Rows() + 1, 2), FALSE);
   SetScrollPos(bar.hwnd, SB_CTL, list.top + 1, FALSE);
-  if (now.pos != before.pos || now.max != before.max) SendMessage(bar.hwnd, WM_PAINT, 0, 0);
+  if (now.pos != before.pos || now.max != before.max) PaintNow(bar.hwnd);
 }
 
 void SyncHorizontalBar(const LISTBOXDATA& list, const WINDOW& bar) {

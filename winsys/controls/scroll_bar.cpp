@@ -12,6 +12,7 @@
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/lifetime.h"
+#include "winsys/window/repaint.h"
 
 namespace orvex {
 namespace {
@@ -113,9 +114,7 @@ void ShowFocus(WINDOW& bar, bool gaining) {
 }
 
 void OnSysColorChange(const WINDOW& bar, int index) {
-  if (index >= COLOR_SCROLLBAR && index <= COLOR_SCROLLBARTHUMB) {
-    SendMessage(bar.hwnd, WM_PAINT, 0, 0);
-  }
+  if (index >= COLOR_SCROLLBAR && index <= COLOR_SCROLLBARTHUMB) PaintNow(bar.hwnd);
 }
 
 void OnDestroy(WINDOW& bar) {

@@ -7,6 +7,7 @@
 #include "winsys/controls/control.h"
 #include "winsys/controls/scroll_bar.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/repaint.h"
 
 namespace orvex {
 namespace {
@@ -50,7 +51,7 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
   const int previous = data.pos;
   // Not std::clamp: through the class words a program can put the limits the wrong way round.
   data.pos = std::min<int>(std::max<int>(pos, data.min), data.max);
-  if (redraw && !data.IsEmpty()) SendMessage(window->hwnd, WM_PAINT, 0, 0);
+  if (redraw && !data.IsEmpty()) PaintNow(window->hwnd);
   return previous;
 }
 
@@ -71,7 +72,7 @@ int SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw) {
   if (data.IsEmpty()) return ShowScrollBar(window.handle(), SB_CTL, FALSE);
 
   if (window->Has(WS_HIDDEN)) ShowScrollBar(window.handle(), SB_CTL, TRUE);
-  if (redraw) SendMessage(window.handle(), WM_PAINT, 0, 0);
+  if (redraw) PaintNow(window.handle());
   return 1;
 }
 

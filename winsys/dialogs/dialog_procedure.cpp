@@ -108,7 +108,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
 
   const bool controlsMouse = forControl && IsMouseMessage(msg->message);
   if (!controlsMouse && !DialogWndProc(window->hwnd, msg->message, msg->wParam, msg->lParam)) {
-    return !target;  // nothing is left to dispatch to a window that died of the message
+    return target.WasDestroyed();  // nothing is left to dispatch to a window that died of it
   }
   if (forControl && target && !IsKeyMessage(msg->message)) DispatchMessage(msg);
   return TRUE;

@@ -13,6 +13,7 @@
 #include "winsys/dialogs/menu_tracking.h"
 #include "winsys/window/above.h"
 #include "winsys/window/owner_map.h"
+#include "winsys/window/repaint.h"
 
 namespace orvex {
 namespace {
@@ -161,7 +162,7 @@ void MenuShowPopup(MENUINFO& popup) {
     BringWindowToTop(popup.handle());
     WinRebuildOwnerMap();
   }
-  SendMessage(popup.handle(), WM_PAINT, 0, 0);
+  PaintNow(popup.handle());
 }
 
 void MenuHidePopup(MENUINFO& popup) {

@@ -31,7 +31,8 @@ void MenuPlacePopup(MENUINFO& popup);
 // Sizes and places anew whatever depends on the menu's items.
 void MenuItemsChanged(MENUINFO& menu);
 
-// Shows a popup over what it covers, and hides it again.
+// Shows a popup over what it covers and paints it, and hides it again, putting back what it
+// covered.
 void MenuShowPopup(MENUINFO& popup);
 void MenuHidePopup(MENUINFO& popup);
 

@@ -9,6 +9,7 @@
 #include "winsys/dialogs/menu_tracking.h"
 #include "winsys/window/above.h"
 #include "winsys/window/normal_proc.h"
+#include "winsys/window/repaint.h"
 
 namespace orvex {
 namespace {
@@ -38,7 +39,7 @@ void OnMove(MENUINFO& menu) {
 void OnColorChange(const MENUINFO& menu, int index) {
   if (index != COLOR_MENUTEXT && index != COLOR_MENU) return;
   MenuDefaultAttr = GetSysAttr(menu.handle(), COLOR_MENU);
-  SendMessage(menu.handle(), WM_PAINT, 0, 0);
+  PaintNow(menu.handle());
 }
 
 void PostToParent(const MENUINFO& menu, WORD message, WPARAM wParam, LPARAM lParam) {

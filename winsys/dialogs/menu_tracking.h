@@ -1,7 +1,9 @@
 // Opening and closing menus, and choosing from them.
 //
-// Menus have no loop of their own. The open ones form a chain from a bar or a system menu down to
-// the innermost popup, which has the focus; the outermost gives the focus back when they close.
+// A menu bar and its popups have no loop of their own: they follow the keys and the mouse through
+// the loop that reads the program's messages. A system menu runs one of its own until it closes
+// (WinTrackSysMenu). The open menus form a chain from a bar or a system menu down to the innermost
+// popup, which has the focus; the outermost gives the focus back when they close.
 #pragma once
 
 #include <orvex/rect.h>

@@ -123,7 +123,7 @@ void Deliver(WINDOW& dialog, MSG& msg) {
   const WindowRef target(msg.hwnd);
   const bool forDialog = IsKeyMessage(msg.message) && HearsKeysOf(dialog, target);
   if (forDialog && DialogWndProc(dialog.hwnd, msg.message, msg.wParam, msg.lParam)) return;
-  if (target.get() && !target) return;
+  if (target.WasDestroyed()) return;
   if (dialog.hMenu) TranslateMessage(&msg);
   DispatchMessage(&msg);
 }

@@ -14,7 +14,8 @@
 
 namespace orvex {
 
-// How much waits to be painted. Each takes in those before it.
+// How much waits to be painted. Each takes in those before it. The name follows the record's field
+// `repaint`; what it holds is painted, not repainted: no erase is asked for, and the frame is left.
 enum class Repaint { kNothing, kCaretLine, kFromCaretLine, kAll };
 
 // A stretch of the text whose soft breaks are known to be right for a width, up to the end of a

@@ -40,7 +40,7 @@ void SetBar(const WindowRef& bar, int position, bool repaint) {
 }
 
 // A change in the number of lines, and so in the vertical range, is never within the caret's line.
-void UpdateBars(const EDITINFO& edit) {
+void SyncScrollBars(const EDITINFO& edit) {
   const bool repaint = edit.repaint > Repaint::kCaretLine;
   if (edit.hVertBar) {
     EditSetVertRange(edit);
@@ -65,7 +65,7 @@ void EditScrollToCaret(EDITINFO& edit) {
   edit.leftColumn = leftColumn;
   edit.caretRow = edit.caretLine - topLine;
 
-  UpdateBars(edit);
+  SyncScrollBars(edit);
   EditUpdateCaret(edit);
 }
 

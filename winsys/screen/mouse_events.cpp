@@ -9,8 +9,7 @@
 #include <orvex/state.h>
 
 #include "platform/pc/input.h"
-#include "platform/pc/keyboard_device.h"
-#include "platform/pc/mouse_device.h"
+#include "platform/pc/program_input.h"
 #include "winsys/screen/idle.h"
 #include "winsys/screen/mouse_cell.h"
 

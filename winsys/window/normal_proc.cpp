@@ -12,6 +12,7 @@
 #include "winsys/screen/ascii.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/message_forms.h"
+#include "winsys/window/repaint.h"
 #include "winsys/window/tree.h"
 #include "winsys/window/visibility.h"
 #include "winsys/window/window_frame.h"
@@ -97,8 +98,8 @@ LRESULT SetText(WINDOW& window, const char* text) {
   if (RootClass(window) == kClassNormal) {
     DrawFrame(window, LooksActive(window));
   } else {
-    SendMessage(window.hwnd, WM_NCPAINT, 0, 0);
-    SendMessage(window.hwnd, WM_PAINT, 0, 0);
+    PaintFrameNow(window.hwnd);
+    PaintNow(window.hwnd);
   }
   return 1;
 }

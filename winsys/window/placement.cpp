@@ -144,7 +144,7 @@ void SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
       RedrawScreen();
     }
   }
-  if (flags & SWP_DRAWFRAME) SendMessage(window.handle(), WM_NCPAINT, 0, 0);
+  if (flags & SWP_DRAWFRAME) PaintFrameNow(window.handle());
 }
 
 }  // namespace orvex

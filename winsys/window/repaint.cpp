@@ -59,20 +59,20 @@ bool IsSkippedAsUnseen(const WINDOW& window, WORD stateBit) {
   return (SysStateFlags & stateBit) && window.rcVisible.IsEmpty();
 }
 
-LRESULT PaintFrameAndClient(WINDOW& window) {
+LRESULT RepaintWithoutChildren(WINDOW& window) {
   GetClientRect(window.hwnd, &window.rcUpdate);
   window.flags |= WF_ERASEPENDING;
-  SendMessage(window.hwnd, WM_NCPAINT, 0, 0);
-  return SendMessage(window.hwnd, WM_PAINT, 0, 0);
+  PaintFrameNow(window.hwnd);
+  return PaintNow(window.hwnd);
 }
 
 // A popup menu is nobody's child, and no frame draws it as it draws a menu bar.
-void RepaintOpenPopups() {
+void PaintOpenPopups() {
   std::vector<WindowRef> windows = AllWindows();
   std::ranges::reverse(windows);
   for (const WindowRef& window : windows) {
     const bool popup = window->IsMenu() && window->parent && window->parent->hMenu != window->hwnd;
-    if (popup && IsWindowVisible(window.handle())) SendMessage(window.handle(), WM_PAINT, 0, 0);
+    if (popup && IsWindowVisible(window.handle())) PaintNow(window.handle());
   }
 }
 
@@ -86,7 +86,7 @@ void RepaintChildren(WINDOW* topmost) {
     for (const WindowRef& window : siblings) {
       if (!window || window->Has(WS_HIDDEN)) continue;
       if (IsSkippedAsUnseen(*window, kStateSkipUnseenChildren)) continue;
-      PaintFrameAndClient(*window);
+      RepaintWithoutChildren(*window);
       window->rcUpdate = EmptyRect;
       RepaintChildren(window->firstZChild);
     }
@@ -100,7 +100,7 @@ LRESULT RepaintWindow(HWND hwnd) {
   if (IsSkippedAsUnseen(*window, kStateSkipUnseenWindow)) return 0;
 
   const ScreenBatch batch(window->firstChild && !(SysStateFlags & kStateSkipUnseen));
-  const LRESULT reply = PaintFrameAndClient(*window);
+  const LRESULT reply = RepaintWithoutChildren(*window);
   if (RepaintDepth == 0) RepaintChildren(window->firstZChild);
   SysStateFlags &= ~kStateSkipUnseenWindow;
   window->rcUpdate = EmptyRect;
@@ -119,7 +119,7 @@ BOOL RedrawScreen() {
     WinGetVisibleRect(dialog.handle(), TRUE, &dialog->rcVisible);
     RepaintWindow(dialog.handle());
   }
-  RepaintOpenPopups();
+  PaintOpenPopups();
   EndScreenBatch();
   SysStateFlags &= ~kStateSkipUnseen;
   return TRUE;

@@ -1,9 +1,21 @@
 // Repainting, as the window manager and the controls need it beyond <orvex/paint.h>.
 #pragma once
 
+#include <orvex/message_queue.h>
+#include <orvex/messages.h>
+#include <orvex/types.h>
+
 #include "winsys/window/window_record.h"
 
 namespace orvex {
+
+// Has the window's own procedure paint its client area now, through any subclass, as the window
+// stands: no erase is asked for, and neither the frame nor the children are painted. The procedure
+// looks at visibility itself. Answers its reply.
+inline LRESULT PaintNow(HWND hwnd) { return SendMessage(hwnd, WM_PAINT, 0, 0); }
+
+// The same for the frame: border, caption, shadow and menu bar, as the procedure draws them.
+inline LRESULT PaintFrameNow(HWND hwnd) { return SendMessage(hwnd, WM_NCPAINT, 0, 0); }
 
 // How many calls of RepaintChildren are under way. Only the outermost repaint walks children.
 inline int RepaintDepth = 0;

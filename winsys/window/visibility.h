@@ -8,7 +8,8 @@
 namespace orvex {
 
 // Shows the window, or for 0 hides it, and tells its tree with `show` as the wParam of
-// WM_SHOWWINDOW. A child that was hidden by itself stays so. The owner map is left to the caller.
+// WM_SHOWWINDOW. A child that was hidden by itself stays so. Nothing is painted, and the owner map
+// is left to the caller.
 void WinShowTree(WINDOW& window, int show);
 
 // Whether neither the window nor an ancestor is hidden.

@@ -10,6 +10,7 @@
 
 #include "winsys/window/class_record.h"
 #include "winsys/window/draw_scopes.h"
+#include "winsys/window/repaint.h"
 #include "winsys/window/text_output.h"
 #include "winsys/window/visibility.h"
 
@@ -135,7 +136,7 @@ void DrawDefaultFrame(const WINDOW& window, int frameStyle) {
 void PaintFrameBars(const WINDOW& window) {
   const FrameBars bars = FrameBarsOf(window);
   for (const WindowRef& bar : {bars.horizontal, bars.vertical}) {
-    if (bar && IsVisible(*bar)) SendMessage(bar.handle(), WM_PAINT, 0, 0);
+    if (bar && IsVisible(*bar)) PaintNow(bar.handle());
   }
 }
 

@@ -47,6 +47,10 @@ class WindowRef {
   explicit operator bool() const { return handle() != 0; }
   [[nodiscard]] HWND handle() const;
 
+  // True when it held a window that has been destroyed since; false for no window at all, which
+  // may have been asked for on purpose.
+  [[nodiscard]] bool WasDestroyed() const;
+
   [[nodiscard]] WINDOW* get() const { return record_; }
   WINDOW* operator->() const { return record_; }
   WINDOW& operator*() const { return *record_; }
@@ -142,6 +146,8 @@ inline WindowRef::WindowRef(WINDOW* record) : record_(record) {
 }
 
 inline HWND WindowRef::handle() const { return record_ ? record_->hwnd : 0; }
+
+inline bool WindowRef::WasDestroyed() const { return record_ && record_->hwnd == 0; }
 
 // Every window but the desktop, front-most first.
 inline WINDOW* WindowList = nullptr;

@@ -130,6 +130,18 @@ TEST_F(Lifetime, TheNextHolderOfAHandleInheritsNothing) {
   EXPECT_TRUE(recorder.Take({WM_TIMER, kPrivateMessage}).empty());
 }
 
+TEST_F(Lifetime, AHoldTellsAWindowThatDiedFromNoWindowAtAll) {
+  const HWND window = recorder.Create({0, 0, 20, 9});
+  const WindowRef held(window);
+  EXPECT_FALSE(held.WasDestroyed());
+
+  DestroyWindow(window);
+  ASSERT_EQ(recorder.Create({0, 0, 20, 9}), window);
+  EXPECT_TRUE(held.WasDestroyed());
+  EXPECT_FALSE(held);
+  for (const HWND none : {HWND{0}, HWND{999}}) EXPECT_FALSE(WindowRef(none).WasDestroyed());
+}
+
 TEST_F(Lifetime, ClosingATopLevelWindowQuitsUnlessItRefuses) {
   const HWND window = recorder.Create({0, 0, 20, 9}, WS_OVERLAPPEDWINDOW);
   for (const WORD question : {WM_QUERYENDSESSION, WM_CLOSE}) {

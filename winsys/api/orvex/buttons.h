@@ -49,7 +49,8 @@ int ButtonSetCheck(HWND hwnd, int check, BOOL redraw);
 // Shows a push button pressed or released, and leaves other buttons alone. FALSE for no window.
 BOOL ButtonSetState(HWND hwnd, BOOL pressed);
 
-// Both answer 1, 0 when the button cannot be seen, or -1 for no window.
+// A button's whole face, which is what it paints. Both answer 1, 0 when the button cannot be seen,
+// or -1 for no window.
 int DrawCheckButton(HWND hwnd);
 int DrawPushButton(HWND hwnd);
 

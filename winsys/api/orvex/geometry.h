@@ -83,8 +83,8 @@ void MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 // Raises (for `insertAfter` 0), moves, sizes, hides or shows, and repaints, as the flags say.
 void SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, WORD flags);
 
-// Shows or hides the window with its tree, and gives it the focus if no window has it. FALSE for
-// hiding a hidden window.
+// Shows or hides the window with its tree, repaints what that shows or uncovers, and gives it the
+// focus if no window has it. FALSE for hiding a hidden window.
 BOOL ShowWindow(HWND hwnd, int command);
 
 // Maximises the window or restores it. While one window is maximised no other can be. FALSE for a

@@ -33,8 +33,9 @@ struct COMPAREITEMSTRUCT {
 // Switches a list's painting off, or on again with a repaint. Answers 1, or -1 for no window.
 int ListBoxSetRedraw(HWND hwnd, BOOL on);
 
-// Draws a list with its frame and its scroll bars. Answers 1, 0 when `redraw` is FALSE or the list
-// cannot be seen, or -1 for no window.
+// Draws a list whole and at once, without messages: erased, with its frame, its shadow, its items
+// and its scroll bars. The name is kept although it is no redraw of the screen. Answers 1, 0 when
+// `redraw` is FALSE or the list cannot be seen, or -1 for no window.
 int ListBoxRedraw(HWND hwnd, BOOL redraw);
 
 }  // namespace orvex

@@ -1,5 +1,10 @@
 // Repainting, update rectangles, text in windows, and frames.
 //
+// Each verb keeps one sense (docs/architecture.md has them side by side). Repaint: a window anew,
+// its frame, its erased client area and then its children, hidden ones skipped. Redraw: the whole
+// screen so. Paint: what a procedure does for a paint message, from the state as it stands. Draw:
+// one piece of the look, straight with the writers. Update: what the update rectangle holds, now.
+//
 // Rows and columns are client cells, and kDefaultAttr stands for the window's default colours. A
 // window writes only the cells that it owns, so it can paint as if it were alone on the screen.
 #pragma once
@@ -22,11 +27,14 @@ inline constexpr int TabWidth = 8;
 // As the wParam of WM_ERASEBKGND: lParam points to the client rectangle to erase.
 inline constexpr WPARAM kEraseGivenRect = 0xFFFF;
 
-// Repaints the desktop with every window on it, and the open modal dialogs on top.
+// Clears the screen and repaints the desktop with every window on it, then the open modal dialogs
+// and popup menus on top, in one batch.
 BOOL RedrawScreen();
 
-// Repaints the frame, the client area and then the children, at once. Answers the reply to
-// WM_PAINT, or 1 when there is nothing to paint.
+// Repaints the frame, the whole client area, erased, and then the children, the frame's scroll bars
+// among them, at once. A hidden window is skipped with its tree; inside another repaint the
+// children are left to that one. Answers the reply to WM_PAINT, or 1 when there is nothing to
+// paint.
 LRESULT RepaintWindow(HWND hwnd);
 
 // Has the window erase its whole client area, and answers its reply.
@@ -43,7 +51,9 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 // Replaces that rectangle; null empties it.
 void WinSetUpdateRect(HWND hwnd, const RECT* rect);
 
-// Sends the WM_PAINT that would otherwise wait for an empty queue.
+// Paints now what the update rectangle holds, with the WM_PAINT that would otherwise wait for an
+// empty queue: the window alone, without its frame or children, and only if the rectangle holds a
+// cell. An erase asked for is left to BeginPaint.
 void UpdateWindow(HWND hwnd);
 
 // Writes one row of text, with tabs expanded, up to the client area's right edge. FALSE for a
@@ -81,7 +91,8 @@ inline constexpr std::array<FrameChars, 5> FrameCharSets{{
 }};
 
 // Draws the border in the colours of the window's state, unless the window answers WM_DRAWFRAME
-// itself, and repaints the frame's scroll bars.
+// itself, and paints the frame's scroll bars, unless it is minimised or a repaint, which reaches
+// them as children, is under way. Nothing for a window that cannot be seen.
 BOOL WinDrawFrame(HWND hwnd, int frameStyle);
 
 // The box and its top row. FALSE for a window without a border or smaller than 3 by 3.

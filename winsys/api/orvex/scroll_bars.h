@@ -39,16 +39,19 @@ int SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw);
 // As the `show` of ShowScrollBar: show the bar, and leave painting it to the caller.
 inline constexpr int kShowUnpainted = -1;
 
-// Shows or hides the scroll-bar window `hwndBar`; `bar` is not used. Answers 1, or -1 for no
-// window.
+// Shows or hides the scroll-bar window `hwndBar`; `bar` is not used. A bar that it shows is painted
+// unless `show` is kShowUnpainted; over one that it hides, the owner's frame is drawn, or the owner
+// of a control bar repainted. Answers 1, or -1 for no window.
 int ShowScrollBar(HWND hwndBar, int bar, int show);
 
 // The bars on a window's frame, 0 where it has none. FALSE for no window.
 BOOL FindScrollBars(HWND hwnd, HWND* horizontal, HWND* vertical);
 
-// Repaints the bars on a window's frame.
+// Repaints the bars on a window's frame, as RepaintWindow does. The name is kept although it is no
+// redraw of the screen.
 void RedrawScrollBars(HWND hwnd);
 
+// Paints the bar, erased, with its arrows and thumb, if it can be seen.
 void ScrollBarPaint(HWND hwndBar);
 
 // Answers the thumb's distance from the first cell of the bar, or -1 for no scroll bar.

@@ -5,7 +5,8 @@
 
 namespace orvex {
 
-// Answers 1, 0 when the control cannot be seen, or -1 for no window.
+// Paints the control as its kind looks: a frame or a box draws its outline as well, a box erased
+// first. Answers 1, 0 when the control cannot be seen, or -1 for no window.
 int StaticPaint(HWND hwnd);
 
 }  // namespace orvex
