@@ -4,6 +4,7 @@
 #include "platform/terminal/terminal_modes.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -31,9 +32,14 @@ constexpr std::string_view kLeaveModes =
     "\x1b[<u\x1b[>4m\x1b[?1004l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?7h"
     "\x1b[m\x1b[H\x1b[J\x1b[0 q\x1b[?25h\x1b[?1049l";
 
-constexpr std::array kFatalSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
-                                   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
-                                   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS};
+// Every signal whose default action ends the process, besides the real-time ones.
+constexpr std::array kFatalSignals{SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT,
+                                   SIGBUS,  SIGFPE,    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE,
+                                   SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                                   SIGIO,   SIGSTKFLT, SIGPWR,  SIGSYS};
+
+// A stop or a continuation in the middle of giving the terminal back would find it half given.
+constexpr std::array kTurnSignals{SIGTSTP, SIGCONT};
 
 using SignalAction = struct sigaction;
 
@@ -57,8 +63,27 @@ void Enter() {
   needsRedraw = true;
 }
 
+// Holds back the signals named for as long as it lives.
+class SignalsHeld {
+ public:
+  template <std::size_t N>
+  explicit SignalsHeld(const std::array<int, N>& signals) {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : signals) sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_{};
+};
+
 // Input that is still unread is dropped: mouse reports would be rubbish to the shell.
 void Leave() {
+  const SignalsHeld held(kTurnSignals);
   if (!takenOver) return;
   WriteToTerminal(kLeaveModes);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &shellModes);
@@ -80,13 +105,15 @@ void OnFatalSignal(int signal) {
   raise(signal);
 }
 
+// A stop that comes after the terminal was given back for good leaves it with the shell.
 void OnStop(int signal) {
   const int error = errno;
+  const bool hadTerminal = takenOver;
   Leave();
   Handle(signal, SIG_DFL);
   raise(signal);
   Handle(signal, OnStop, SA_NODEFER);
-  Enter();
+  if (hadTerminal) Enter();
   errno = error;
 }
 
@@ -119,6 +146,9 @@ void ProvideHandlerStack() {
 void TakeOverTerminal() {
   ProvideHandlerStack();
   for (const int signal : kFatalSignals) HandleUnlessIgnored(signal, OnFatalSignal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    HandleUnlessIgnored(signal, OnFatalSignal);
+  }
   HandleUnlessIgnored(SIGTSTP, OnStop, SA_NODEFER);
   Handle(SIGCONT, OnContinue);
   Handle(SIGWINCH, OnResize);

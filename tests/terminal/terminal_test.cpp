@@ -155,6 +155,13 @@ TEST_F(FromAShell, AStopLendsTheTerminalBackUntilTheProgramContinues) {
   ExpectTheShellAsItWas(7);
 }
 
+TEST_F(FromAShell, AStopAfterTheTerminalWasGivenBackLeavesItWithTheShell) {
+  tmux_.Keys({"F5"});
+  ExpectTheShellAsItWas(128 + SIGTSTP);
+  tmux_.Type("fg\n");
+  ExpectTheShellAsItWas(7);
+}
+
 struct WayOut {
   const char* name = nullptr;
   const char* key = nullptr;
@@ -173,7 +180,11 @@ INSTANTIATE_TEST_SUITE_P(Terminal, EveryWayOut,
                          testing::Values(WayOut{"Return", "F1", 0, 7}, WayOut{"Exit", "F2", 0, 7},
                                          WayOut{"Crash", "F3", 0, 128 + SIGABRT},
                                          WayOut{"Terminate", nullptr, SIGTERM, 128 + SIGTERM},
-                                         WayOut{"HangUp", nullptr, SIGHUP, 128 + SIGHUP}),
+                                         WayOut{"HangUp", nullptr, SIGHUP, 128 + SIGHUP},
+                                         WayOut{"Profiler", nullptr, SIGPROF, 128 + SIGPROF},
+                                         WayOut{"Power", nullptr, SIGPWR, 128 + SIGPWR},
+                                         WayOut{"RealTime", nullptr, SIGRTMIN + 2,
+                                                128 + SIGRTMIN + 2}),
                          [](const auto& instance) { return instance.param.name; });
 
 }  // namespace
