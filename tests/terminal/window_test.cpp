@@ -55,5 +55,16 @@ TEST_F(DesktopWindow, HasTheRealKeyboardAndTheMouse) {
   EXPECT_EQ(log, "1 tap 0001.2 key 5203.3 key 0100.4 key 2D08.5 key 4400.6 click 0A03.");
 }
 
+TEST_F(DesktopWindow, WithoutASoundDeviceTheSpeakerIsMuteAndSaysNothing) {
+  Start("ORVEX_DISPLAY=desktop", {"env", "SDL_AUDIODRIVER=alsa", "ALSA_CARD=none", PROBE_PATH},
+        "probe");
+  Do({"key", "F4", "a", "F1"});
+  EXPECT_EQ(program_->WaitForExit(), 7);
+
+  std::string log = program_->Output();
+  std::erase_if(log, [](char ch) { return ch == '\r' || ch == '\n'; });
+  EXPECT_EQ(log, "1 key 3E00.2 key 0061.");
+}
+
 }  // namespace
 }  // namespace orvex::test
