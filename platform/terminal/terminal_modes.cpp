@@ -45,6 +45,7 @@ using SignalAction = struct sigaction;
 
 std::atomic<bool> takenOver;
 std::atomic<bool> needsRedraw;
+std::atomic<bool> resized;
 termios shellModes;
 std::array<SignalAction, NSIG> earlierActions;
 
@@ -126,7 +127,10 @@ void OnContinue(int /*signal*/) {
   errno = error;
 }
 
-void OnResize(int /*signal*/) { needsRedraw = true; }
+void OnResize(int /*signal*/) {
+  needsRedraw = true;
+  resized = true;
+}
 
 void HandleUnlessIgnored(int signal, void (*handler)(int), int flags = 0) {
   sigaction(signal, nullptr, &earlierActions[signal]);
@@ -157,6 +161,21 @@ void TakeOverTerminal() {
 }
 
 bool TerminalNeedsRedraw() { return needsRedraw.exchange(false); }
+
+bool TerminalWasResized() { return resized.exchange(false); }
+
+bool AwaitInput(const timespec* patience) {
+  sigset_t resize;
+  sigemptyset(&resize);
+  sigaddset(&resize, SIGWINCH);
+  sigset_t during;
+  pthread_sigmask(SIG_BLOCK, &resize, &during);
+  sigdelset(&during, SIGWINCH);
+  pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+  const bool ready = !resized && ppoll(&input, 1, patience, &during) > 0;
+  pthread_sigmask(SIG_UNBLOCK, &resize, nullptr);
+  return ready;
+}
 
 bool WriteToTerminal(std::string_view bytes) {
   while (!bytes.empty()) {

@@ -38,12 +38,13 @@ TEST(Terminal, NoColorShowsTheSameWithoutColours) {
   EXPECT_THAT(tmux.ColoredPicture(), Not(ContainsRegex("[[;](3|4|9|10)[0-7][;m]")));
 }
 
+// The probe asks nothing of the window system, which alone fits the screen to a new size.
 TEST(Terminal, IsDrawnAgainAfterAResize) {
   Tmux tmux({PROBE_PATH});
   ASSERT_TRUE(tmux.Shows("└─┘"));
   const std::string before = tmux.Picture();
   tmux.Resize(30, 8);
-  ASSERT_TRUE(tmux.Shows("80x25"));
+  ASSERT_TRUE(tmux.Shows("Needs a terminal of 40x10 or m"));
   ASSERT_TRUE(tmux.Lacks("┘"));
   tmux.Resize(100, 27);
   EXPECT_TRUE(tmux.Shows(before + "\n\n"));
