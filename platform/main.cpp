@@ -28,8 +28,9 @@ int Launch(int argc, char** argv) {
 
   pc::Settings& settings = setup->settings;
   const bool onTerminal = setup->display == Display::kTerminal;
-  const OpenedFrontEnd opened = onTerminal ? OpenTerminal(settings.followsDisplay)
-                                           : OpenDesktop(program_invocation_short_name);
+  const OpenedFrontEnd opened =
+      onTerminal ? OpenTerminal(settings.followsDisplay)
+                 : OpenDesktop(program_invocation_short_name, settings.followsDisplay);
   const auto* frontEnd = std::get_if<std::unique_ptr<HostFrontEnd>>(&opened);
   if (!frontEnd) return Refuse(*std::get_if<Refusal>(&opened));
 

@@ -1,4 +1,5 @@
-// A maximised window that tells the screen's size and how often the screen was set up afresh.
+// A maximised window that tells the screen's size and how often the screen was set up afresh. Each
+// new size is also written to the auxiliary device.
 
 #include <orvex.h>
 
@@ -21,10 +22,14 @@ void Paint(HWND hwnd) {
 
 LRESULT LayoutsProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_WININICHANGE:
+    case WM_WININICHANGE: {
       ++LayoutCount;
+      char line[32];
+      wsprintf(line, "%dx%d", ScreenCols, ScreenRows);
+      OutputDebugString(line);
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
+    }
     case WM_PAINT: Paint(hwnd); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);
