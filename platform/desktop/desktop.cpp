@@ -16,8 +16,8 @@ namespace {
 // How much of the desktop the window may take at first, if it is to be enlarged at all.
 constexpr int kDesktopPercent = 90;
 
-// The picture blinks, so it must be shown again and again while nothing else happens.
-constexpr std::chrono::milliseconds kLongestWait = kBlinkPhase / 4;
+// SDL's timeout for a wait without end.
+constexpr int kWaitForEver = -1;
 
 class Desktop final : public HostFrontEnd {
  public:
@@ -44,10 +44,16 @@ class Desktop final : public HostFrontEnd {
   }
 
   void Receive(pc::InputStream& stream, pc::Duration patience) override {
-    const auto timeout =
-        std::min(std::chrono::ceil<std::chrono::milliseconds>(patience), kLongestWait);
+    // What blinks must be shown again at each turn, however long the machine would wait.
+    if (const std::optional<pc::Duration> blink = painter_.NextBlink()) {
+      patience = std::min(patience, *blink - Now());
+    }
+    const int timeout =
+        patience == pc::Duration::max()
+            ? kWaitForEver
+            : std::max<int>(std::chrono::ceil<std::chrono::milliseconds>(patience).count(), 0);
     SDL_Event event;
-    if (!sdl_.WaitEventTimeout(&event, std::max<int>(timeout.count(), 0))) return;
+    if (!sdl_.WaitEventTimeout(&event, timeout)) return;
     do {
       if (event.type == SDL_QUIT) HangUp();
       if (event.type == SDL_WINDOWEVENT && texture_) Present();
