@@ -1,6 +1,5 @@
 #include "platform/terminal/terminal.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
