@@ -26,7 +26,7 @@ constexpr std::chrono::milliseconds kBellLength{100};
 
 // A terminal that is being dragged larger or smaller is left to settle first, so that the screen is
 // laid out once for the size it ends at.
-constexpr std::chrono::milliseconds kResizeSettling{40};
+constexpr std::chrono::milliseconds kResizeSettling{60};
 
 pc::ScreenSize TerminalSize() {
   winsize size{};

@@ -62,14 +62,15 @@ TEST(Resize, ABurstOfResizesIsLaidOutOnce) {
   Tmux tmux({LAYOUTS_PATH}, {.cols = 100, .rows = 30});
   ASSERT_TRUE(tmux.Shows("100x30, laid out 0 times"));
 
-  // Straight at the terminal, as fast as a window being dragged, and behind tmux's back: it keeps
-  // its pane as it was, larger than the size that the burst ends at.
+  // Straight at the terminal, as a window being dragged resizes it, and behind tmux's back: it
+  // keeps its pane as it was, larger than the size that the burst ends at.
   const int terminal = open(tmux.Ask("#{pane_tty}").c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
   ASSERT_GE(terminal, 0);
   for (int step = 0; step <= 20; ++step) {
     const winsize size{.ws_row = static_cast<unsigned short>(10 + step),
                        .ws_col = static_cast<unsigned short>(70 + step)};
     ASSERT_EQ(ioctl(terminal, TIOCSWINSZ, &size), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   close(terminal);
 
