@@ -102,8 +102,9 @@ void SetMode(int number) {
 }
 
 bool FitMonitor() {
+  if (!display.IsText()) return false;
   const std::optional<ScreenSize> size = std::exchange(display.monitorSize, std::nullopt);
-  if (!size || !display.IsText() || *size == display.mode.size) return false;
+  if (!size || *size == display.mode.size) return false;
   display.fixedSize = size;
   display.mode.size = *size;
   display.cursorRow = std::min(display.cursorRow, size->rows - 1);

@@ -68,7 +68,7 @@ struct CellArea {
 void Scroll(CellArea area, int lines, std::uint8_t attribute);
 
 // The text modes take the size that the monitor was offered, starting with a blank screen. Answers
-// whether that was another.
+// whether that was another. A graphics mode keeps the offer for the next text mode.
 bool FitMonitor();
 
 // Points the video and the equipment interrupt at the BIOS.

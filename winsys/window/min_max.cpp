@@ -89,7 +89,7 @@ void Maximize(WINDOW& window) {
 void Refit(WINDOW& window) {
   MINMAXINFO info{.rcMaximized = MaximizedRect(window)};
   SendMessage(window.hwnd, WM_GETMINMAXINFO, 0, ToLParam(&info));
-  PlaceWindow(window, info.rcMaximized);
+  if (window.hwnd != 0) PlaceWindow(window, info.rcMaximized);
   RedrawScreen();
 }
 

@@ -35,9 +35,6 @@ bool QueueWaitForHead(MSG& msg, OnIdle onIdle) {
 // Waits for a head message and removes it.
 void QueueRemoveHead(MSG& msg);
 
-// Whether any timer is set.
-bool HasTimers();
-
 // The ticks until the next timer is due, 0 when one is; nothing without timers.
 std::optional<DWORD> TicksUntilTimer();
 

@@ -75,8 +75,6 @@ void KillWindowTimers(HWND hwnd) {
   KillTimers([hwnd](const TIMER& timer) { return timer.hwnd == hwnd; });
 }
 
-bool HasTimers() { return TimerList != nullptr; }
-
 std::optional<DWORD> TicksUntilTimer() {
   if (!TimerList) return std::nullopt;
   const DWORD now = GetBiosTicks();
