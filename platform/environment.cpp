@@ -119,7 +119,7 @@ std::optional<Refusal> ChooseDisplay(const Environment& environment, Setup& setu
   if (terminal && graphics) {
     return Refusal{"a terminal cannot show graphics mode " + std::string(environment.mode)};
   }
-  setup.fitsTerminal = terminal && environment.mode.empty() && environment.lines.empty();
+  setup.settings.followsDisplay = environment.mode.empty() && environment.lines.empty();
   return std::nullopt;
 }
 

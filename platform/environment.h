@@ -29,7 +29,6 @@ enum class Display { kTerminal, kDesktop };
 struct Setup {
   pc::Settings settings;
   Display display = Display::kTerminal;
-  bool fitsTerminal = false;  // neither a mode nor a line count fixes the screen's size
 };
 
 std::string_view EnvironmentVariable(const char* name);

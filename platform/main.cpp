@@ -27,14 +27,22 @@ int Launch(int argc, char** argv) {
   if (!setup) return Refuse(*std::get_if<Refusal>(&chosen));
   if (auto refusal = AddHostPaths(setup->settings)) return Refuse(*refusal);
 
-  const OpenedFrontEnd opened = setup->display == Display::kDesktop
-                                    ? OpenDesktop(program_invocation_short_name)
-                                    : OpenTerminal();
+  pc::Settings& settings = setup->settings;
+  const bool onTerminal = setup->display == Display::kTerminal;
+  const OpenedFrontEnd opened =
+      onTerminal ? OpenTerminal(settings.followsDisplay)
+                 : OpenDesktop(program_invocation_short_name, settings.followsDisplay);
   const auto* frontEnd = std::get_if<std::unique_ptr<HostFrontEnd>>(&opened);
   if (!frontEnd) return Refuse(*std::get_if<Refusal>(&opened));
 
-  if (setup->fitsTerminal) setup->settings.size = ScreenSizeForTerminal();
-  pc::PowerOn(setup->settings, **frontEnd);
+  if (onTerminal && settings.followsDisplay) settings.size = ScreenSizeForTerminal();
+  pc::PowerOn(settings, **frontEnd);
+  if (onTerminal && !settings.followsDisplay) {
+    const pc::Frame screen = pc::CurrentFrame();
+    if (auto refusal = RefuseUnlessTerminalShows({screen.cols, screen.rows})) {
+      return Refuse(*refusal);
+    }
+  }
   pc::Exit(DosMain(argc, argv));
 }
 

@@ -56,8 +56,9 @@ bool FramePainter::Paint(const pc::Frame& frame, pc::Duration now) {
 bool FramePainter::TakeIn(const pc::Frame& frame, pc::Duration now) {
   // A cursor that moves stays lit, so that the eye can follow it.
   if (frame.cursor != scene_.cursor) blinkStart_ = now;
-  const bool dark =
-      (now - blinkStart_) / kBlinkPhase % 2 == 1 && (frame.cursor || HasBlinkingText(frame));
+  paintedAt_ = now;
+  blinks_ = frame.cursor || HasBlinkingText(frame);
+  const bool dark = (now - blinkStart_) / kBlinkPhase % 2 == 1 && blinks_;
   const Scene scene{SizeOf(frame), frame.monochrome, frame.blink,
                     frame.pointer, frame.cursor,     !dark};
 
@@ -101,6 +102,11 @@ void FramePainter::PaintPixels(const pc::Frame& frame) {
       picture_.pixels[y * frame.width + x] = kPalette[color & kColorMask];
     }
   }
+}
+
+std::optional<pc::Duration> FramePainter::NextBlink() const {
+  if (!blinks_) return std::nullopt;
+  return blinkStart_ + ((paintedAt_ - blinkStart_) / kBlinkPhase + 1) * kBlinkPhase;
 }
 
 PixelSize MonitorSize(PixelSize picture) {

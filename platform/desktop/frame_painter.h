@@ -39,6 +39,10 @@ class FramePainter {
 
   [[nodiscard]] const Picture& Painted() const { return picture_; }
 
+  // When the picture that was painted last next changes by itself, as the cursor or blinking text
+  // turns dark or lit; nothing when nothing in it blinks.
+  [[nodiscard]] std::optional<pc::Duration> NextBlink() const;
+
  private:
   // What a picture is made from, besides the frame's views.
   struct Scene {
@@ -58,6 +62,8 @@ class FramePainter {
 
   Scene scene_;
   pc::Duration blinkStart_{};
+  pc::Duration paintedAt_{};
+  bool blinks_ = false;
   std::vector<pc::TextCell> cells_;
   std::vector<std::uint8_t> glyphs_;
   std::vector<std::uint8_t> pixels_;

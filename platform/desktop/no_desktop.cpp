@@ -4,7 +4,7 @@
 
 namespace orvex::platform {
 
-OpenedFrontEnd OpenDesktop(const std::string& /*title*/) {
+OpenedFrontEnd OpenDesktop(const std::string& /*title*/, bool /*screenFollows*/) {
   return Refusal{"this build has no desktop window: it was made without SDL2"};
 }
 

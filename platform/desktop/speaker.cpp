@@ -1,7 +1,11 @@
 #include "platform/desktop/speaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace orvex::platform {
@@ -28,6 +32,31 @@ std::vector<Sample> SquareWave(int hertz, Samples length) {
   return wave;
 }
 
+// The sound libraries below SDL tell standard error at length that there is no sound device, and
+// that is the terminal the program was started from. A missing device only makes the speaker mute.
+class [[nodiscard]] StandardErrorSilenced {
+ public:
+  StandardErrorSilenced() {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  StandardErrorSilenced(const StandardErrorSilenced&) = delete;
+  StandardErrorSilenced& operator=(const StandardErrorSilenced&) = delete;
+  ~StandardErrorSilenced() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 void Speaker::Play(int hertz, pc::Duration length) {
@@ -44,6 +73,7 @@ void Speaker::Play(int hertz, pc::Duration length) {
 }
 
 SDL_AudioDeviceID Speaker::OpenDevice() const {
+  const StandardErrorSilenced silenced;
   if (sdl_.InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   const SDL_AudioSpec format{
       .freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferSamples};

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 #include "platform/pc/frame.h"
 #include "platform/pc/input.h"
+#include "platform/pc/settings.h"
 
 namespace orvex::pc {
 
@@ -22,9 +24,13 @@ class FrontEnd {
   // May be given the same picture again, which should cost next to nothing.
   virtual void Show(const Frame& frame) = 0;
 
-  // Appends the input that has arrived, waiting at most `patience` for the first of it. It may
-  // return early with none, and the machine may have been used meanwhile.
+  // Appends the input that has arrived, waiting at most `patience` for the first of it, and without
+  // end for Duration::max(). It may return early with none, and the machine may have been used
+  // meanwhile.
   virtual void Receive(InputStream& stream, Duration patience) = 0;
+
+  // The size of text screen that the display has taken since the last call, if it took another.
+  virtual std::optional<ScreenSize> TakeNewSize() { return std::nullopt; }
 
   // Sounds a tone that lasts as long as given, without waiting for it. 0 Hz is a rest.
   virtual void Sound(int hertz, Duration length) = 0;

@@ -126,7 +126,9 @@ void PeekKey(Registers& registers, bool enhanced) {
 }
 
 void ReadKey(Registers& registers, bool enhanced) {
-  for (PeekKey(registers, enhanced); registers.zero; PeekKey(registers, enhanced)) Idle();
+  for (PeekKey(registers, enhanced); registers.zero; PeekKey(registers, enhanced)) {
+    Idle(kUntilInput);
+  }
   BufferedKey().reset();
 }
 

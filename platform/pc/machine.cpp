@@ -31,6 +31,14 @@ void Show() {
   machine.lastShown = machine.frontEnd->Now();
 }
 
+// Input and a new size of the display come through the same wait.
+void TakeInAll(Duration patience) {
+  TakeInInput(patience);
+  if (const std::optional<ScreenSize> size = machine.frontEnd->TakeNewSize()) {
+    OfferMonitorSize(*size);
+  }
+}
+
 }  // namespace
 
 void PowerOn(const Settings& settings, FrontEnd& frontEnd) {
@@ -61,13 +69,13 @@ void ShowIfOverdue() {
 
 void Turn() {
   ShowIfOverdue();
-  TakeInInput(Duration::zero());
+  TakeInAll(Duration::zero());
 }
 
 void Idle(int ticks) {
   if (TakeAwaitedInput()) return;
   Show();
-  TakeInInput(UntilTick(machine.lastShown, ticks));
+  TakeInAll(ticks == kUntilInput ? Duration::max() : UntilTick(machine.lastShown, ticks));
 }
 
 void AtExit(void (*routine)()) { machine.exitRoutines.push_back(routine); }

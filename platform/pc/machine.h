@@ -20,6 +20,9 @@ Frame CurrentFrame();
 // Asking the keyboard BIOS for a key, or the mouse for a step, gives it one as well.
 void Turn();
 
+// Idle's count for a sleep that only input ends.
+inline constexpr int kUntilInput = -1;
+
 // Shows the screen and sleeps until input, or until the clock has ticked so often. Returns at once
 // while input is waiting.
 void Idle(int ticks = 1);

@@ -33,6 +33,7 @@ struct Settings {
   std::optional<int> mode;         // BIOS mode at start; the adapter's own text mode by default
   int lines = 25;                  // 25, or the 43 or 50 of the small font
   std::optional<ScreenSize> size;  // a text screen that no real adapter has, such as a terminal's
+  bool followsDisplay = false;     // the text screen takes each size that the display is given
   bool multitasker = false;
 
   Keyboard keyboard = Keyboard::kEnhanced;

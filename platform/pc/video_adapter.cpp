@@ -55,7 +55,10 @@ void ResetVideo(const Settings& settings) {
   const int lines =
       AdapterHasLines(adapter, mode, settings.lines) ? settings.lines : kStandardLines;
 
-  display = {.adapter = adapter, .traits = TraitsOf(adapter), .multitasker = settings.multitasker};
+  display = {.adapter = adapter,
+             .traits = TraitsOf(adapter),
+             .followsMonitor = settings.followsDisplay,
+             .multitasker = settings.multitasker};
   if (settings.size) display.fixedSize = WithinLimits(*settings.size);
   if (lines == kEgaLines) display.traits.textScanLines = kEgaScanLines;
 
@@ -63,6 +66,12 @@ void ResetVideo(const Settings& settings) {
   AttachGraphicsPorts(adapter);
   SetMode(mode);
   if (lines != kStandardLines) LoadSmallFont();
+}
+
+void OfferMonitorSize(ScreenSize size) {
+  if (!display.followsMonitor) return;
+  if (size.cols < kSmallestScreen.cols || size.rows < kSmallestScreen.rows) return;
+  display.monitorSize = WithinLimits(size);
 }
 
 Frame VideoFrame() {

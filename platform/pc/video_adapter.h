@@ -12,6 +12,11 @@ namespace orvex::pc {
 // count that it lacks gives way to its own text mode at 25 lines.
 void ResetVideo(const Settings& settings);
 
+// The size of text screen that the monitor can now show in full. A screen that follows its monitor
+// takes it when the program next asks the BIOS to fit it (kVideoFitMonitor); a size below the
+// smallest is left until a larger one comes, and one above the largest is cut to it.
+void OfferMonitorSize(ScreenSize size);
+
 // What the adapter sends to the monitor now. The mouse pointer is not its business.
 Frame VideoFrame();
 

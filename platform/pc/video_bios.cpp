@@ -122,6 +122,9 @@ void ServeVideo(Registers& regs) {
     case kVideoGetBuffer:
       if (display.multitasker) regs.es = kMultitaskerSegment;
       return;
+    case kVideoFitMonitor:
+      if (FitMonitor()) regs.ax = Word(High(regs.ax), kVideoFitMonitor);
+      return;
     default: return ServeExtension(regs);
   }
 }

@@ -25,6 +25,10 @@ inline constexpr std::uint8_t kVideoGetMode = 0x0F;
 inline constexpr std::uint8_t kVideoAlternateSelect = 0x12;
 inline constexpr std::uint8_t kVideoGetBuffer = 0xFE;  // answered by a multitasker
 
+// The stand-in's own: a text screen that follows its monitor takes the size that the monitor was
+// last given, and answers the function's number in AL when that was another.
+inline constexpr std::uint8_t kVideoFitMonitor = 0x1D;
+
 // The functions that take the whole of AX.
 inline constexpr std::uint16_t kVideoSetBlink = 0x1003;
 inline constexpr std::uint16_t kVideoLoadGlyphs = 0x1100;

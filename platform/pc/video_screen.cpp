@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/pc/device.h"
 #include "platform/pc/glyphs/glyph_tables.h"
@@ -98,6 +99,18 @@ void SetMode(int number) {
   if (!display.IsText()) return LoadFont(mode->glyphHeight);
   LoadTextFont(display.traits.textScanLines / kStandardLines);
   std::ranges::fill(TextCells(), kBlankCell);
+}
+
+bool FitMonitor() {
+  if (!display.IsText()) return false;
+  const std::optional<ScreenSize> size = std::exchange(display.monitorSize, std::nullopt);
+  if (!size || *size == display.mode.size) return false;
+  display.fixedSize = size;
+  display.mode.size = *size;
+  display.cursorRow = std::min(display.cursorRow, size->rows - 1);
+  display.cursorCol = std::min(display.cursorCol, size->cols - 1);
+  std::ranges::fill(TextCells(), kBlankCell);
+  return true;
 }
 
 void LoadSmallFont() {

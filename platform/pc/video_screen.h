@@ -19,6 +19,8 @@ struct Display {
   Adapter adapter = Adapter::kNone;
   AdapterTraits traits;
   std::optional<ScreenSize> fixedSize;  // of every text mode, whatever its font
+  bool followsMonitor = false;
+  std::optional<ScreenSize> monitorSize;  // offered, and not yet fitted
   bool multitasker = false;
 
   VideoMode mode;  // with the size and the glyph height in force
@@ -64,6 +66,10 @@ struct CellArea {
 // Moves the area's cells up, or down for a negative count, and blanks what that uncovers. A count
 // of 0 blanks all of it.
 void Scroll(CellArea area, int lines, std::uint8_t attribute);
+
+// The text modes take the size that the monitor was offered, starting with a blank screen. Answers
+// whether that was another. A graphics mode keeps the offer for the next text mode.
+bool FitMonitor();
 
 // Points the video and the equipment interrupt at the BIOS.
 void InstallVideoBios();

@@ -1,6 +1,5 @@
 #include "platform/terminal/terminal.h"
 
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/terminal/frame_writer.h"
@@ -25,6 +26,10 @@ constexpr pc::ScreenSize kUsualSize{80, 25};
 // Tones that follow each other as closely as this share one bell.
 constexpr std::chrono::milliseconds kBellLength{100};
 
+// A terminal that is being dragged larger or smaller is left to settle first, so that the screen is
+// laid out once for the size it ends at.
+constexpr std::chrono::milliseconds kResizeSettling{60};
+
 pc::ScreenSize TerminalSize() {
   winsize size{};
   ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
@@ -40,19 +45,42 @@ bool ErrorsGoToTerminal() {
 
 // Also true when the terminal is gone, which reading then finds out.
 bool WaitForInput(pc::Duration patience) {
+  if (patience == pc::Duration::max()) return AwaitInput(nullptr);
   const auto seconds = std::chrono::floor<std::chrono::seconds>(patience);
   const timespec timeout{seconds.count(), std::chrono::nanoseconds(patience - seconds).count()};
-  pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
-  return ppoll(&input, 1, &timeout, nullptr) > 0;
+  return AwaitInput(&timeout);
+}
+
+// What the screen shows instead of a frame that the terminal is too small for.
+std::string TooSmallNotice(pc::ScreenSize needed, int width) {
+  std::string notice = "\x1b[?25l\x1b[m\x1b[H\x1b[J";
+  const std::string text = "Needs a terminal of " + std::to_string(needed.cols) + "x" +
+                           std::to_string(needed.rows) + " or more";
+  return notice.append(text, 0, width);
 }
 
 class Terminal final : public HostFrontEnd {
  public:
-  explicit Terminal(const TerminalKind& kind) : kind_(kind) {}
+  Terminal(const TerminalKind& kind, bool screenFollows)
+      : kind_(kind), screenFollows_(screenFollows) {}
 
   void Show(const pc::Frame& frame) override {
     TakeOver();
-    if (TerminalNeedsRedraw()) writer_ = FrameWriter(TerminalSize(), kind_, glyphs_);
+    if (TerminalNeedsRedraw()) {
+      size_ = TerminalSize();
+      writer_ = FrameWriter(size_, kind_, glyphs_);
+      noticeShown_ = false;
+    }
+
+    // A screen that follows the terminal is not made smaller than the smallest.
+    const pc::ScreenSize needed =
+        screenFollows_ ? pc::kSmallestScreen : pc::ScreenSize{frame.cols, frame.rows};
+    if (size_.cols < needed.cols || size_.rows < needed.rows) {
+      if (!std::exchange(noticeShown_, true)) Send(TooSmallNotice(needed, size_.cols));
+      writer_ = FrameWriter(size_, kind_, glyphs_);
+      return;
+    }
+    noticeShown_ = false;
 
     // A pointer that cannot be moved would only be a blot on the screen.
     pc::Frame shown = frame;
@@ -64,6 +92,8 @@ class Terminal final : public HostFrontEnd {
     TakeOver();
     const std::optional<pc::Duration> silence = decoder_.AwaitedSilence();
     if (silence) patience = std::min(patience, lastInput_ + *silence - Now());
+    NoteResize();
+    if (resizedAt_) patience = std::min(patience, *resizedAt_ + kResizeSettling - Now());
 
     if (WaitForInput(std::max(patience, pc::Duration::zero()))) {
       Read(stream);
@@ -71,6 +101,16 @@ class Terminal final : public HostFrontEnd {
       decoder_.OnSilence(stream);
       lastInput_ = Now();
     }
+    NoteResize();
+  }
+
+  std::optional<pc::ScreenSize> TakeNewSize() override {
+    if (!resizedAt_ || Now() < *resizedAt_ + kResizeSettling) return std::nullopt;
+    resizedAt_.reset();
+    const pc::ScreenSize size = TerminalSize();
+    if (size == reportedSize_) return std::nullopt;
+    reportedSize_ = size;
+    return size;
   }
 
   void Sound(int hertz, pc::Duration /*length*/) override {
@@ -86,6 +126,10 @@ class Terminal final : public HostFrontEnd {
  private:
   void TakeOver() {
     if (!std::exchange(takenOver_, true)) TakeOverTerminal(kind_);
+  }
+
+  void NoteResize() {
+    if (TerminalWasResized()) resizedAt_ = Now();
   }
 
   void Send(std::string_view bytes) {
@@ -104,7 +148,12 @@ class Terminal final : public HostFrontEnd {
 
   TerminalKind kind_;
   GlyphEncoding glyphs_ = GlyphEncoding::ForLocale();
+  bool screenFollows_;
   bool takenOver_ = false;
+  pc::ScreenSize size_ = TerminalSize();
+  pc::ScreenSize reportedSize_ = size_;
+  std::optional<pc::Duration> resizedAt_;
+  bool noticeShown_ = false;
   FrameWriter writer_{kUsualSize, kind_, glyphs_};
   InputDecoder decoder_;
   pc::Duration lastInput_{};
@@ -113,13 +162,23 @@ class Terminal final : public HostFrontEnd {
 
 }  // namespace
 
-OpenedFrontEnd OpenTerminal() {
+OpenedFrontEnd OpenTerminal(bool screenFollows) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return Refusal{"standard input and output must be a terminal (or set ORVEX_DISPLAY=desktop)"};
   }
   auto kind = KindOfTerminal(EnvironmentVariable("TERM"), !EnvironmentVariable("TMUX").empty());
   if (const auto* refusal = std::get_if<Refusal>(&kind)) return *refusal;
-  return std::make_unique<Terminal>(std::get<TerminalKind>(kind));
+  return std::make_unique<Terminal>(std::get<TerminalKind>(kind), screenFollows);
+}
+
+std::optional<Refusal> RefuseUnlessTerminalShows(pc::ScreenSize screen) {
+  const pc::ScreenSize terminal = TerminalSize();
+  if (terminal.cols >= screen.cols && terminal.rows >= screen.rows) return std::nullopt;
+  const auto named = [](pc::ScreenSize size) {
+    return std::to_string(size.cols) + "x" + std::to_string(size.rows);
+  };
+  return Refusal{"the screen is " + named(screen) + ", larger than the terminal's " +
+                 named(terminal)};
 }
 
 pc::ScreenSize ScreenSizeForTerminal() {

@@ -4,6 +4,7 @@
 #include "platform/terminal/terminal_modes.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,15 +17,21 @@
 namespace orvex::platform {
 namespace {
 
-constexpr std::array kFatalSignals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
-                                   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
-                                   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS};
+// Every signal whose default action ends the process, besides the real-time ones.
+constexpr std::array kFatalSignals{SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT,
+                                   SIGBUS,  SIGFPE,    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE,
+                                   SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                                   SIGIO,   SIGSTKFLT, SIGPWR,  SIGSYS};
+
+// A stop or a continuation in the middle of giving the terminal back would find it half given.
+constexpr std::array kTurnSignals{SIGTSTP, SIGCONT};
 
 using SignalAction = struct sigaction;
 
 TerminalKind kind;
 std::atomic<bool> takenOver;
 std::atomic<bool> needsRedraw;
+std::atomic<bool> resized;
 termios shellModes;
 std::array<SignalAction, NSIG> earlierActions;
 
@@ -43,8 +50,27 @@ void Enter() {
   needsRedraw = true;
 }
 
+// Holds back the signals named for as long as it lives.
+class SignalsHeld {
+ public:
+  template <std::size_t N>
+  explicit SignalsHeld(const std::array<int, N>& signals) {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : signals) sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_{};
+};
+
 // Input that is still unread is dropped: mouse reports would be rubbish to the shell.
 void Leave() {
+  const SignalsHeld held(kTurnSignals);
   if (!takenOver) return;
   WriteToTerminal(kind.leaveModes);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &shellModes);
@@ -66,13 +92,15 @@ void OnFatalSignal(int signal) {
   raise(signal);
 }
 
+// A stop that comes after the terminal was given back for good leaves it with the shell.
 void OnStop(int signal) {
   const int error = errno;
+  const bool hadTerminal = takenOver;
   Leave();
   Handle(signal, SIG_DFL);
   raise(signal);
   Handle(signal, OnStop, SA_NODEFER);
-  Enter();
+  if (hadTerminal) Enter();
   errno = error;
 }
 
@@ -85,7 +113,10 @@ void OnContinue(int /*signal*/) {
   errno = error;
 }
 
-void OnResize(int /*signal*/) { needsRedraw = true; }
+void OnResize(int /*signal*/) {
+  needsRedraw = true;
+  resized = true;
+}
 
 void HandleUnlessIgnored(int signal, void (*handler)(int), int flags = 0) {
   sigaction(signal, nullptr, &earlierActions[signal]);
@@ -106,6 +137,9 @@ void TakeOverTerminal(const TerminalKind& terminal) {
   kind = terminal;
   ProvideHandlerStack();
   for (const int signal : kFatalSignals) HandleUnlessIgnored(signal, OnFatalSignal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+    HandleUnlessIgnored(signal, OnFatalSignal);
+  }
   HandleUnlessIgnored(SIGTSTP, OnStop, SA_NODEFER);
   Handle(SIGCONT, OnContinue);
   Handle(SIGWINCH, OnResize);
@@ -114,6 +148,21 @@ void TakeOverTerminal(const TerminalKind& terminal) {
 }
 
 bool TerminalNeedsRedraw() { return needsRedraw.exchange(false); }
+
+bool TerminalWasResized() { return resized.exchange(false); }
+
+bool AwaitInput(const timespec* patience) {
+  sigset_t resize;
+  sigemptyset(&resize);
+  sigaddset(&resize, SIGWINCH);
+  sigset_t during;
+  pthread_sigmask(SIG_BLOCK, &resize, &during);
+  sigdelset(&during, SIGWINCH);
+  pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+  const bool ready = !resized && ppoll(&input, 1, patience, &during) > 0;
+  pthread_sigmask(SIG_UNBLOCK, &resize, nullptr);
+  return ready;
+}
 
 bool WriteToTerminal(std::string_view bytes) {
   while (!bytes.empty()) {

@@ -2,6 +2,7 @@
 // that ends the process, and for as long as the process is stopped.
 #pragma once
 
+#include <ctime>
 #include <string_view>
 
 #include "platform/terminal/terminal_kind.h"
@@ -13,6 +14,14 @@ void TakeOverTerminal(const TerminalKind& terminal);
 
 // Whether the terminal was resized, or lent to the shell, since the last call.
 bool TerminalNeedsRedraw();
+
+// Whether the terminal was resized since the last call.
+bool TerminalWasResized();
+
+// Waits at most as long as given, or without end for null, for input. A resize ends the wait as
+// well, even one that comes as it begins. True for input, and also when the terminal is gone, which
+// reading then finds out.
+bool AwaitInput(const timespec* patience);
 
 // False when the terminal is gone.
 bool WriteToTerminal(std::string_view bytes);

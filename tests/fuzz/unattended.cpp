@@ -92,7 +92,8 @@ void UnattendedFrontEnd::Receive(pc::InputStream& stream, pc::Duration patience)
   RestartWatchdog();
   const std::size_t waiting = stream.size();
   Act(stream);
-  if (stream.size() == waiting) clock_ += patience;
+  // A program that waits for input alone sees a tick pass, as it would with a patient user.
+  if (stream.size() == waiting) clock_ += patience == pc::Duration::max() ? kTick : patience;
 }
 
 void UnattendedFrontEnd::End(int exitCode) {

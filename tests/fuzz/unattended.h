@@ -32,7 +32,8 @@ class UnattendedFrontEnd : public pc::FrontEnd {
   [[noreturn]] void End(int exitCode) final;
 
  protected:
-  // The program waits. Unless something is added to the stream, a tick passes.
+  // The program waits. Unless something is added to the stream, the time it waits for passes, or a
+  // tick when it waits for input alone.
   virtual void Act(pc::InputStream& stream) = 0;
 
   virtual void OnEnd(int exitCode) = 0;

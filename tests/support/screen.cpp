@@ -48,6 +48,11 @@ void BareScreen::Wait(int ticks) {
   }
 }
 
+void BareScreen::ResizeDisplay(pc::ScreenSize size) {
+  frontEnd_.newSize = size;
+  Settle();
+}
+
 void BareScreen::Send(const std::vector<pc::InputEvent>& events) {
   frontEnd_.input.insert(frontEnd_.input.end(), events.begin(), events.end());
   Settle();

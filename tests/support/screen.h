@@ -57,6 +57,9 @@ class BareScreen {
   // Puts the clock forward at once.
   void SkipTime(pc::Duration time);
 
+  // The display takes another size, as a terminal does that the user resizes.
+  void ResizeDisplay(pc::ScreenSize size);
+
   // Input that arrives all at once.
   void Send(const std::vector<pc::InputEvent>& events);
 

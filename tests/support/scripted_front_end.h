@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/pc/front_end.h"
@@ -24,12 +25,14 @@ class ScriptedFrontEnd final : public pc::FrontEnd {
 
   void Show(const pc::Frame&) override {}
   void Receive(pc::InputStream& stream, pc::Duration patience) override;
+  std::optional<pc::ScreenSize> TakeNewSize() override { return std::exchange(newSize, {}); }
   void Sound(int hertz, pc::Duration length) override;
   pc::Duration Now() override { return clock; }
   void WriteAuxiliary(std::string_view text) override { auxiliary += text; }
   [[noreturn]] void End(int code) override;
 
   pc::InputStream input;
+  std::optional<pc::ScreenSize> newSize;
   pc::Duration clock{};
   std::vector<Tone> tones;
   std::string auxiliary;

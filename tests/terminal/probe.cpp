@@ -1,6 +1,8 @@
 // Shows coloured boxes, and reports every key and click on the auxiliary device and on the screen.
-// F1 returns, F2 calls exit, F3 crashes and F4 beeps.
+// F1 returns, F2 calls exit, F3 crashes and F4 beeps. F5 returns, and is stopped as it ends, once
+// the terminal is given back.
 
+#include <csignal>
 #include <cstdlib>
 
 #include <orvex/keyboard.h>
@@ -19,10 +21,17 @@ namespace {
 constexpr int kExitCode = 7;
 constexpr WORD kKeyF2 = 0x3C00;
 constexpr WORD kKeyF3 = 0x3D00;
+constexpr WORD kKeyF5 = 0x3F00;
 
 constexpr Attr kYellowOnBlue = 0x1E;
 constexpr Attr kWhiteOnRed = 0x4F;
 constexpr Attr kPlain = 0x07;
+
+// Registered before the terminal is taken over, so that it runs after the terminal is given back.
+bool stopAsItEnds = false;
+[[maybe_unused]] const int kStopRegistered = std::atexit([] {
+  if (stopAsItEnds) std::raise(SIGTSTP);
+});
 
 void Draw() {
   char size[16];
@@ -52,6 +61,10 @@ int Run() {
   Draw();
   for (WORD key = KbdPoll(); key != kKeyF1; key = KbdPoll()) {
     MSG msg;
+    if (key == kKeyF5) {
+      stopAsItEnds = true;
+      break;
+    }
     if (key) {
       OnKey(key);
     } else if (AltTapCount > 0) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -183,6 +186,56 @@ TEST(Programs, NumbrixCalculates) {
   terminal.Click(terminal.Locate("Equals"));
   EXPECT_TRUE(terminal.Shows("BEEF"));
   ExpectToClose(terminal);
+}
+
+// The processor time of the command that the pane runs, from the scheduler's count for each of its
+// threads.
+std::chrono::nanoseconds ProcessorTime(const Tmux& terminal) {
+  const std::string shell = terminal.Ask("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  std::string program;
+  children >> program;
+  std::chrono::nanoseconds total{};
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/" + program + "/task")) {
+    std::ifstream counts(thread.path() / "schedstat");
+    long long onProcessor = 0;
+    counts >> onProcessor;
+    total += std::chrono::nanoseconds(onProcessor);
+  }
+  return total;
+}
+
+TEST_P(EitherBuild, EveryProgramThatWaitsForInputUsesNoProcessorTime) {
+  struct Waiting {
+    std::string program;
+    std::string started;
+    std::vector<std::string> keys;  // that lead to the wait
+    std::string shown;
+  };
+  std::vector<Waiting> cases = {
+      {"scrivlet", "(untitled)", {}, "(untitled)"},
+      {"scrivlet", "(untitled)", {"M-f", "o"}, "Cancel"},
+      {"ombra1", "Ombrelia", {}, "Ombrelia"},
+      {"ombra2", "Ombrelia", {"M-Space", "b"}, "OK"},
+      {"ombra3", "Ombrelia", {"M-Space"}, "Close"},
+      {"tintrol", "Tintrol Scrollbars", {}, "Tintrol Scrollbars"},
+  };
+  if (std::string(GetParam()).empty()) cases.push_back({"numbrix", "Numbrix", {}, "Numbrix"});
+  for (const auto& [program, started, keys, shown] : cases) {
+    Tmux terminal({Executable(program)});
+    ASSERT_TRUE(terminal.Shows(started));
+    for (const std::string& key : keys) {
+      terminal.Keys({key});
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(terminal.Shows(shown));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const std::chrono::nanoseconds before = ProcessorTime(terminal);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_LT(ProcessorTime(terminal) - before, std::chrono::milliseconds(1))
+        << program << " after " << testing::PrintToString(keys);
+  }
 }
 
 TEST(Programs, AGuiBuildExportsItsProcedures) {

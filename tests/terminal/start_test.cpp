@@ -44,11 +44,26 @@ TEST(Start, ATerminalThatCannotPlaceItsCursorIsRefused) {
   }
 }
 
+TEST(Start, AFixedSizeThatTheTerminalCannotShowIsRefused) {
+  const std::pair<TmuxOptions, std::string> cases[] = {
+      {{.cols = 100, .environment = {"ORVEX_LINES=50"}},
+       "80x50, larger than the terminal's 100x25"},
+      {{.cols = 79, .environment = {"ORVEX_MODE=3"}}, "80x25, larger than the terminal's 79x25"},
+      {{.cols = 50, .rows = 24, .environment = {"ORVEX_MODE=1"}}, "40x25, larger than the termin"},
+  };
+  for (const auto& [options, message] : cases) {
+    Tmux tmux({PROBE_PATH}, options);
+    EXPECT_EQ(tmux.WaitForExit(), 2) << message;
+    EXPECT_TRUE(tmux.Shows("probe: the screen is " + message));
+  }
+}
+
+// Below the smallest size the screen is the smallest, and the terminal tells of it instead.
 TEST(Start, TheScreenFitsTheTerminalWithinLimitsUnlessItsSizeIsChosen) {
   const std::pair<TmuxOptions, std::string> cases[] = {
-      {{.cols = 20, .rows = 5}, "40x10"},
+      {{.cols = 20, .rows = 5}, "Needs a terminal of"},
       {{.cols = 300, .rows = 140}, "255x127"},
-      {{.cols = 100, .environment = {"ORVEX_LINES=50"}}, "80x50"},
+      {{.cols = 100, .rows = 50, .environment = {"ORVEX_LINES=50"}}, "80x50"},
       {{.environment = {"ORVEX_MODE=1"}}, "40x25"},
   };
   for (const auto& [options, size] : cases) EXPECT_TRUE(Tmux({PROBE_PATH}, options).Shows(size));

@@ -152,12 +152,13 @@ TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
   EXPECT_EQ(pictures[0], pictures[1]);
 }
 
+// The probe asks nothing of the window system, which alone fits the screen to a new size.
 TEST(Terminal, IsDrawnAgainAfterAResize) {
   Tmux tmux({PROBE_PATH});
   ASSERT_TRUE(tmux.Shows("└─┘"));
   const std::string before = tmux.Picture();
   tmux.Resize(30, 8);
-  ASSERT_TRUE(tmux.Shows("80x25"));
+  ASSERT_TRUE(tmux.Shows("Needs a terminal of 40x10 or m"));
   ASSERT_TRUE(tmux.Lacks("┘"));
   tmux.Resize(100, 27);
   EXPECT_TRUE(tmux.Shows(before + "\n\n"));
@@ -291,6 +292,13 @@ TEST_F(FromAShell, AStopLendsTheTerminalBackUntilTheProgramContinues) {
   ExpectTheShellAsItWas(7);
 }
 
+TEST_F(FromAShell, AStopAfterTheTerminalWasGivenBackLeavesItWithTheShell) {
+  tmux_.Keys({"F5"});
+  ExpectTheShellAsItWas(128 + SIGTSTP);
+  tmux_.Type("fg\n");
+  ExpectTheShellAsItWas(7);
+}
+
 struct WayOut {
   const char* name = nullptr;
   const char* key = nullptr;
@@ -309,7 +317,11 @@ INSTANTIATE_TEST_SUITE_P(Terminal, EveryWayOut,
                          testing::Values(WayOut{"Return", "F1", 0, 7}, WayOut{"Exit", "F2", 0, 7},
                                          WayOut{"Crash", "F3", 0, 128 + SIGABRT},
                                          WayOut{"Terminate", nullptr, SIGTERM, 128 + SIGTERM},
-                                         WayOut{"HangUp", nullptr, SIGHUP, 128 + SIGHUP}),
+                                         WayOut{"HangUp", nullptr, SIGHUP, 128 + SIGHUP},
+                                         WayOut{"Profiler", nullptr, SIGPROF, 128 + SIGPROF},
+                                         WayOut{"Power", nullptr, SIGPWR, 128 + SIGPWR},
+                                         WayOut{"RealTime", nullptr, SIGRTMIN + 2,
+                                                128 + SIGRTMIN + 2}),
                          [](const auto& instance) { return instance.param.name; });
 
 }  // namespace

@@ -55,5 +55,38 @@ TEST_F(DesktopWindow, HasTheRealKeyboardAndTheMouse) {
   EXPECT_EQ(log, "1 tap 0001.2 key 5203.3 key 0100.4 key 2D08.5 key 4400.6 click 0A03.");
 }
 
+TEST_F(DesktopWindow, ATextScreenFollowsTheWindowsSizeUnlessItsSizeIsChosen) {
+  // A cell of the 80 x 25 screen is 8 x 16 pixels on a desktop too small to enlarge the window.
+  const auto sizes = [this] {
+    std::string written = program_->Output();
+    std::erase(written, '\r');
+    return written;
+  };
+  Start("ORVEX_DISPLAY=desktop", {LAYOUTS_PATH}, "layouts");
+  Do({"search", "--name", "layouts", "windowsize", "--sync", "%1", "964", "490"});
+  EXPECT_TRUE(Eventually([&] { return sizes() == "120x30\n"; })) << sizes();
+  Do({"search", "--name", "layouts", "windowsize", "--sync", "%1", "400", "200"});
+  EXPECT_TRUE(Eventually([&] { return sizes() == "120x30\n50x12\n"; })) << sizes();
+  Do({"key", "alt+space", "c"});
+  EXPECT_EQ(program_->WaitForExit(), 0);
+
+  Start("ORVEX_DISPLAY=desktop", {"env", "ORVEX_MODE=3", LAYOUTS_PATH}, "layouts");
+  Do({"search", "--name", "layouts", "windowsize", "--sync", "%1", "964", "490"});
+  Do({"key", "alt+space", "c"});
+  EXPECT_EQ(program_->WaitForExit(), 0);
+  EXPECT_EQ(sizes(), "");
+}
+
+TEST_F(DesktopWindow, WithoutASoundDeviceTheSpeakerIsMuteAndSaysNothing) {
+  Start("ORVEX_DISPLAY=desktop", {"env", "SDL_AUDIODRIVER=alsa", "ALSA_CARD=none", PROBE_PATH},
+        "probe");
+  Do({"key", "F4", "a", "F1"});
+  EXPECT_EQ(program_->WaitForExit(), 7);
+
+  std::string log = program_->Output();
+  std::erase_if(log, [](char ch) { return ch == '\r' || ch == '\n'; });
+  EXPECT_EQ(log, "1 key 3E00.2 key 0061.");
+}
+
 }  // namespace
 }  // namespace orvex::test

@@ -10,6 +10,7 @@
 
 #include "winsys/controls/above.h"
 #include "winsys/screen/saved_screen.h"
+#include "winsys/window/above.h"
 #include "winsys/window/window_frame.h"
 
 namespace orvex {
@@ -73,6 +74,8 @@ bool Pop(const WindowRef& popup) {
 }
 
 }  // namespace
+
+bool AnyPopupOpen() { return PopupSaveDepth >= 0; }
 
 bool PopupScreenSave(HWND hwnd, bool push) {
   const WindowRef popup(hwnd);

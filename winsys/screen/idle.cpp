@@ -4,6 +4,6 @@
 
 namespace orvex {
 
-void SleepUntilInput(int ticks) { pc::Idle(ticks); }
+void SleepUntilInput(int ticks) { pc::Idle(ticks == kUntilInput ? pc::kUntilInput : ticks); }
 
 }  // namespace orvex

@@ -3,6 +3,9 @@
 
 namespace orvex {
 
+// A count of ticks for a sleep that only input ends.
+inline constexpr int kUntilInput = -1;
+
 // Shows the screen and sleeps until input, or until the clock has ticked so often. It serves a loop
 // that polls only the mouse, or only the keyboard, as well: input for the other device is kept for
 // later, in its order.

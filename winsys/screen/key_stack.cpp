@@ -51,7 +51,7 @@ BOOL KbdPushString(const char* text) {
 WORD KbdGetKey() {
   while (!KbdHasPushedKey()) {
     if (const WORD key = KbdPoll()) return key;
-    SleepUntilInput();
+    SleepUntilInput(kUntilInput);
   }
   return KeyStack[KeyStackTop--];
 }

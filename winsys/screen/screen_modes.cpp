@@ -13,6 +13,7 @@
 
 #include "winsys/screen/above.h"
 #include "winsys/screen/graphics_cursor.h"
+#include "winsys/screen/monitor.h"
 #include "winsys/screen/scoped_value.h"
 #include "winsys/screen/screen_batch.h"
 #include "winsys/screen/video_calls.h"
@@ -94,6 +95,14 @@ void ReinitScreen() {
   ClearScreen(GetSysAttr(0, COLOR_DESKTOP));
   RedrawScreen();
   MouseInit();
+}
+
+bool FitScreenToMonitor() {
+  const pc::Registers fitted = VideoBios({.ax = pc::Word(pc::kVideoFitMonitor, 0)});
+  if (pc::Low(fitted.ax) != pc::kVideoFitMonitor) return false;
+  ReinitScreen();
+  StartupRows = ScreenRows;
+  return true;
 }
 
 void VideoRestore() {

@@ -42,6 +42,9 @@ std::span<const WORD> ListBoxTabStops(const WINDOW& window);
 // The attribute that a device context writes with; kDefaultAttr when there is no such context.
 Attr DCAttr(HDC hdc);
 
+// Whether a popup menu or a dropped list is open over cells that it saved.
+bool AnyPopupOpen();
+
 // Lays a menu out on its owner.
 void MenuLayout(HWND owner, HMENU menu);
 

@@ -13,6 +13,7 @@
 #include <orvex/video.h>
 #include <orvex/windows.h>
 
+#include "winsys/window/class_record.h"
 #include "winsys/window/placement.h"
 #include "winsys/window/tree.h"
 #include "winsys/window/visibility.h"
@@ -88,6 +89,13 @@ void Maximize(WINDOW& window) {
   BringWindowToTop(window.hwnd);
   ShowWindow(window.hwnd, SW_SHOWNORMAL);
   SetZoomCommands(window, kMaximized);
+}
+
+void Refit(WINDOW& window) {
+  MINMAXINFO info{.rcMaximized = MaximizedRect(window)};
+  SendMessage(window.hwnd, WM_GETMINMAXINFO, 0, ToLParam(&info));
+  if (window.hwnd != 0) PlaceWindow(window, info.rcMaximized);
+  RedrawScreen();
 }
 
 void Unmaximize(WINDOW& window) {
@@ -186,6 +194,16 @@ void ResumeFocus(const WindowRef& focus) {
   if (!focus) return;
   SendMessage(focus.handle(), WM_SETFOCUS, 0, 0);
   WinActivateTopLevel(focus.handle());
+}
+
+void RefitMaximized() {
+  if (!ZoomActive) return;
+  for (const WindowRef& window : AllWindows()) {
+    // A scroll bar keeps a state of its own in that bit.
+    if (window && window->Has(WS_MAXIMIZE) && window->classId != kClassScrollBar) {
+      return Refit(*window);
+    }
+  }
 }
 
 POINT IconSlotPos(int slot, const WINDOW& parent) {

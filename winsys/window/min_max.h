@@ -17,6 +17,10 @@ inline constexpr int kNewestIconSlot = -1;
 // from its bottom-right corner.
 POINT IconSlotPos(int slot, const WINDOW& parent);
 
+// After the screen changed size: the maximised window, if there is one, fills what it would fill if
+// it were maximised now, and the screen is redrawn.
+void RefitMaximized();
+
 // Gives the caret and the active frame back to a focus window that was sent WM_KILLFOCUS for the
 // length of a change.
 void ResumeFocus(const WindowRef& focus);

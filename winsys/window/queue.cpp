@@ -1,6 +1,8 @@
 #include "winsys/window/queue.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include <orvex/keyboard.h>
@@ -9,7 +11,10 @@
 #include <orvex/windows.h>
 
 #include "winsys/screen/idle.h"
+#include "winsys/screen/monitor.h"
+#include "winsys/window/above.h"
 #include "winsys/window/message_ring.h"
+#include "winsys/window/min_max.h"
 #include "winsys/window/routing.h"
 #include "winsys/window/window_record.h"
 
@@ -20,9 +25,6 @@ constexpr std::size_t kQueueCapacity = 256;
 
 // One poll takes up to two events from the devices: an Alt tap and a mouse event.
 constexpr std::size_t kRoomForPoll = 2;
-
-// Waking up is all that an idle program costs, so one that waits for input alone does it seldom.
-constexpr int kUntimedSleepTicks = 9;
 
 QUEUE SysMsgQueue;
 InputHookProc InputHook = nullptr;
@@ -54,8 +56,21 @@ bool MakeRoom(std::size_t wanted) {
 
 bool MayPoll() { return !(SysStateFlags & kStateNoPolling); }
 
-bool TickMayBringMessage() {
-  return InputHook != DefaultInputHook || HasTimers() || MouseWillRepeat();
+// How long a reader with nothing to read may sleep before the clock alone could bring a message.
+// An idle program that waits for input alone costs nothing.
+int IdleTicks() {
+  if (InputHook != DefaultInputHook || MouseWillRepeat()) return 1;
+  const std::optional<DWORD> timer = TicksUntilTimer();
+  if (!timer) return kUntilInput;
+  return static_cast<int>(std::clamp<DWORD>(*timer, 1, std::numeric_limits<int>::max()));
+}
+
+// A new size of the display is taken between the steps of what the user does, never while a menu
+// is open or the mouse is captured: their saved cells and outlines belong to the screen as it was.
+bool FollowMonitor() {
+  if (CaptureWindow != 0 || AnyPopupOpen() || !FitScreenToMonitor()) return false;
+  RefitMaximized();
+  return true;
 }
 
 // Answers whether it posted anything.
@@ -117,7 +132,7 @@ bool PollBehindQueued() {
 void WaitForRange(MSG& msg, const Filter& filter) {
   RouteQueued(0);
   while (!ReadFromRange(msg, filter, kRemove)) {
-    if (!PollBehindQueued()) SleepUntilInput();
+    if (!PollBehindQueued() && !FollowMonitor()) SleepUntilInput(IdleTicks());
   }
 }
 
@@ -145,14 +160,15 @@ bool QueuePeekHead(MSG& msg) {
   return true;
 }
 
-void QueueSleep(int ticks) {
+void QueueSleep() {
   const bool paintsDue = (SysStateFlags & kStatePaintPending) || !PaintBacklog.empty();
   const bool inputHeld = InputHook == DefaultInputHook && (KbdHasPushedKey() || AltTapCount > 0);
-  if (SysMsgQueue.count == 0 && !paintsDue && !inputHeld) SleepUntilInput(ticks);
+  if (SysMsgQueue.count != 0 || paintsDue || inputHeld || FollowMonitor()) return;
+  SleepUntilInput(IdleTicks());
 }
 
 void QueueRemoveHead(MSG& msg) {
-  while (!QueuePeekHead(msg)) QueueSleep(TickMayBringMessage() ? 1 : kUntimedSleepTicks);
+  while (!QueuePeekHead(msg)) QueueSleep();
   DropHead();
 }
 

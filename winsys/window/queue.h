@@ -1,6 +1,8 @@
 // The system message queue, as the modal loops read it.
 #pragma once
 
+#include <optional>
+
 #include <orvex/messages.h>
 #include <orvex/types.h>
 
@@ -15,8 +17,9 @@ void InitSystemQueue();
 // queue polls the input once, and failing that posts the pending paints for the next call to find.
 bool QueuePeekHead(MSG& msg);
 
-// Sleeps until input or for so many ticks, unless there is a message or a paint to attend to.
-void QueueSleep(int ticks = 1);
+// Sleeps until input, or until a timer or a held button may bring a message, unless there is a
+// message or a paint to attend to. A new size of the display ends it too.
+void QueueSleep();
 
 // Waits for a head message, and leaves it queued. `onIdle` runs before each sleep, and gives up the
 // wait by answering false.
@@ -32,8 +35,8 @@ bool QueueWaitForHead(MSG& msg, OnIdle onIdle) {
 // Waits for a head message and removes it.
 void QueueRemoveHead(MSG& msg);
 
-// Whether any timer is set.
-bool HasTimers();
+// The ticks until the next timer is due, 0 when one is; nothing without timers.
+std::optional<DWORD> TicksUntilTimer();
 
 // Whether such a message is waiting.
 bool QueueHolds(HWND hwnd, WORD message, WPARAM wParam);

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include <orvex/clock.h>
 #include <orvex/message_queue.h>
@@ -72,7 +75,17 @@ void KillWindowTimers(HWND hwnd) {
   KillTimers([hwnd](const TIMER& timer) { return timer.hwnd == hwnd; });
 }
 
-bool HasTimers() { return TimerList != nullptr; }
+std::optional<DWORD> TicksUntilTimer() {
+  if (!TimerList) return std::nullopt;
+  const DWORD now = GetBiosTicks();
+  DWORD soonest = std::numeric_limits<DWORD>::max();
+  for (const LISTNODE* node = TimerList; node; node = node->next) {
+    const TIMER& timer = TimerOf(*node);
+    const DWORD waited = TicksBetween(timer.started, now);
+    soonest = std::min(soonest, waited >= timer.interval ? 0 : timer.interval - waited);
+  }
+  return soonest;
+}
 
 BOOL PollTimers() {
   if (!TimerList) return FALSE;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace orvex::test {
@@ -59,6 +60,25 @@ TEST_F(FramePainterTest, TheCursorAndTextBlinkAndNothingElseCostsARepaint) {
   EXPECT_EQ(Paint(3 * kBlinkPhase), "unchanged");
   cells_[1].character = 0;
   EXPECT_NE(Paint(3 * kBlinkPhase), "unchanged");
+}
+
+// The blinking starts afresh whenever the cursor moves.
+TEST_F(FramePainterTest, TellsWhenThePictureNextChangesByItself) {
+  cells_[1].attribute = 0x24;
+  Paint();
+  EXPECT_EQ(painter_.NextBlink(), std::nullopt) << "no cursor and no blinking text";
+  frame_.cursor = pc::TextCursor{0, 0};
+  Paint(kBlinkPhase / 4);
+  EXPECT_EQ(painter_.NextBlink(), kBlinkPhase / 4 + kBlinkPhase);
+  Paint(kBlinkPhase);
+  EXPECT_EQ(painter_.NextBlink(), kBlinkPhase / 4 + kBlinkPhase);
+  Paint(3 * kBlinkPhase);
+  EXPECT_EQ(painter_.NextBlink(), kBlinkPhase / 4 + 3 * kBlinkPhase);
+
+  frame_.cursor.reset();
+  cells_[1].attribute = 0xA4;
+  Paint(4 * kBlinkPhase);
+  EXPECT_EQ(painter_.NextBlink(), 5 * kBlinkPhase) << "blinking text";
 }
 
 TEST_F(FramePainterTest, MonochromeUnderlinesAndThePointerReverses) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <orvex/clock.h>
 #include <orvex/keyboard.h>
@@ -31,7 +34,15 @@ struct CountingFrontEnd final : pc::FrontEnd {
 
   void Receive(pc::InputStream& stream, pc::Duration patience) override {
     ++receives;
-    clock += patience;
+    if (patience > pc::Duration::zero()) ++sleeps;
+    if (patience != pc::Duration::max()) {
+      clock += patience;
+    } else if (keys == 0) {
+      std::fputs("The program sleeps for ever.\n", stderr);
+      std::abort();
+    } else {
+      clock = std::max(clock, keysArrive);
+    }
     if (clock < keysArrive) return;
     stream.insert(stream.end(), std::exchange(keys, 0), pc::StrokeForCharacter('A'));
   }
@@ -40,6 +51,7 @@ struct CountingFrontEnd final : pc::FrontEnd {
   pc::Duration keysArrive{};
   int shows = 0;
   int receives = 0;
+  int sleeps = 0;
   pc::Duration clock{};
 };
 
@@ -67,22 +79,30 @@ TEST(Idle, ShowsTheScreenAndSleepsExactlyToTheNextTick) {
   EXPECT_EQ(GetBiosTicks(), 2U);
 }
 
-TEST(Idle, AWaitingProgramWakesAtEveryTickOnlyWhileATimerIsSet) {
+TEST(Idle, AWaitingProgramWakesOnlyWhenItsNextTimerIsDue) {
+  CountingFrontEnd frontEnd;
+  WinInit();
+  SetTimer(DesktopWindow, 1, 275, nullptr);
+  SetTimer(DesktopWindow, 2, 1000, nullptr);
+  std::vector<std::pair<WPARAM, DWORD>> fired;
+  for (MSG msg; fired.size() < 4 && GetMessage(&msg, 0, 0, 0);) {
+    if (msg.message == WM_TIMER) fired.emplace_back(msg.wParam, msg.time);
+  }
+  EXPECT_EQ(fired, (std::vector<std::pair<WPARAM, DWORD>>{{1, 5}, {1, 10}, {1, 15}, {2, 18}}));
+  EXPECT_EQ(frontEnd.sleeps, 4);
+}
+
+TEST(Idle, WithoutATimerAWaitingProgramSleepsUntilInput) {
   CountingFrontEnd frontEnd;
   WinInit();
   MSG msg;
-  SetTimer(DesktopWindow, 1, 275, nullptr);
-  GetMessage(&msg, 0, 0, 0);
-  EXPECT_EQ(msg.message, WM_TIMER);
-  EXPECT_EQ(msg.time, 5U);
-
-  KillTimer(DesktopWindow, 1);
-  frontEnd.shows = 0;
   frontEnd.keys = 1;
-  frontEnd.keysArrive = frontEnd.clock + std::chrono::seconds{10};
-  GetMessage(&msg, 0, 0, 0);
-  EXPECT_EQ(msg.message, WM_CHAR);
-  EXPECT_LT(frontEnd.shows, 50);
+  frontEnd.keysArrive = std::chrono::hours{1};
+  do {
+    GetMessage(&msg, 0, 0, 0);
+  } while (msg.message != WM_CHAR);
+  EXPECT_EQ(GetBiosTicks(), 65543U);
+  EXPECT_EQ(frontEnd.sleeps, 1);
 }
 
 }  // namespace
