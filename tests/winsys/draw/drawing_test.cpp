@@ -148,21 +148,30 @@ TEST_F(Drawing, OutlinesAndIconsKeepToTheCellsThatTheWindowOwns) {
   recorder.Create({5, 1, 20, 5});
   const HICON icon = LoadIcon(0, MAKEINTRESOURCE(IDI_APPLICATION));
   constexpr RECT kBox{0, 0, 9, 2};
-  const std::string outline =
-      "┌────────┐\n"
-      "│         \n"
-      "└────     \n"
-      "          \n";
-  const std::pair<const char*, std::function<void()>> cases[]{
-      {"Rectangle", [&] { Rectangle(hdc, 0, 0, 9, 2); }},
-      {"Ellipse", [&] { Ellipse(hdc, 0, 0, 9, 2); }},
-      {"RoundRect", [&] { RoundRect(hdc, 0, 0, 9, 2, 2, 2); }},
-      {"FrameRect", [&] { FrameRect(hdc, &kBox, GetStockObject(BLACK_BRUSH)); }},
+  const auto outline = [](const char* inside) {
+    return std::string("┌────────┐\n│") + inside + "     \n└────     \n          \n";
   };
-  for (const auto& [name, draw] : cases) {
-    RedrawScreen();
-    draw();
-    EXPECT_EQ(screen.Picture({0, 0, 9, 3}), outline) << name;
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    bool fills;
+  } cases[]{
+      {"Rectangle", [&] { Rectangle(hdc, 0, 0, 9, 2); }, true},
+      {"Ellipse", [&] { Ellipse(hdc, 0, 0, 9, 2); }, true},
+      {"RoundRect", [&] { RoundRect(hdc, 0, 0, 9, 2, 2, 2); }, true},
+      {"FrameRect", [&] { FrameRect(hdc, &kBox, GetStockObject(BLACK_BRUSH)); }, false},
+  };
+  const LOGBRUSH hollowBrush{.lbStyle = BS_HOLLOW};
+  for (const bool hollow : {false, true}) {
+    SelectObject(hdc,
+                 hollow ? CreateBrushIndirect(&hollowBrush) : CreateHatchBrush(0, RGB(0, 0, 255)));
+    for (const auto& [name, draw, fills] : cases) {
+      RedrawScreen();
+      TextOut(hdc, 1, 1, "abcdefgh", 8);
+      draw();
+      EXPECT_EQ(screen.Picture({0, 0, 9, 3}), outline(fills && !hollow ? "░░░░" : "abcd"))
+          << name << (hollow ? " hollow" : "");
+    }
   }
 
   RedrawScreen();
