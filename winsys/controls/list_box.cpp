@@ -129,12 +129,12 @@ int SetColumnWidth(LISTBOXDATA& list, int width) {
 }
 
 // One position is the distance between all stops, which cannot be 0. Of several, a 0 is the end,
-// and may come first.
+// and may come first. A count without an array sets none.
 int SetTabStops(LISTBOXDATA& list, std::span<const int> positions) {
   if (!list.window.Has(LBS_USETABSTOPS)) return LB_ERR;
   list.tabStops = {};
   const bool evenly = positions.size() == 1;
-  if (positions.empty() || (evenly && positions[0] <= 0)) return 0;
+  if (positions.empty() || !positions.data() || (evenly && positions[0] <= 0)) return 0;
 
   const int count = evenly ? (list.Width() - 1) / positions[0] + 1
                            : std::find(positions.begin(), positions.end(), 0) - positions.begin();

@@ -134,7 +134,7 @@ void RelocateStringDirectory(std::span<BYTE> directory, long blockStart) {
 class LookUp {
  public:
   LookUp(HINSTANCE instance, const char* name, const char* type)
-      : openedHere_(instance == 0), instance_(openedHere_ ? ResOpenFile(nullptr) : instance) {
+      : openedHere_(instance == 0), instance_(openedHere_ ? OpenResourceFile(nullptr) : instance) {
     const std::optional<RESHEADER> header = instance_ ? ReadHeader(instance_) : std::nullopt;
     if (!header) return;
     const std::optional<WORD> typeNumber = NumberOf(instance_, type, *header);
@@ -190,6 +190,12 @@ Buffer<BYTE> ReadBlock(int file, long position, std::size_t size) {
 }
 
 HINSTANCE ResOpenFile(const char* name) {
+  const HINSTANCE instance = OpenResourceFile(name);
+  if (instance) LastOpened = instance;
+  return instance;
+}
+
+HINSTANCE OpenResourceFile(const char* name) {
   const std::optional<std::string> path = name ? FindResourceFile(name) : pc::ProgramPath();
   const int file = path ? pc::Open(*path, pc::Access::kRead) : -1;
   if (file < 0) return 0;
@@ -198,7 +204,6 @@ HINSTANCE ResOpenFile(const char* name) {
     CloseResourceFile(instance);
     return 0;
   }
-  LastOpened = instance;
   return instance;
 }
 

@@ -23,6 +23,10 @@ long ResFindInExe(int file);
 // The DOS file behind an instance handle from ResOpenFile.
 constexpr int FileOf(HINSTANCE instance) { return LOBYTE(instance); }
 
+// ResOpenFile for the loaders' own use, which leaves ResIdFromName with the file that the program
+// opened last.
+HINSTANCE OpenResourceFile(const char* name);
+
 // Closes a file from ResOpenFile, and lets its names go; nothing for 0.
 void CloseResourceFile(HINSTANCE instance);
 

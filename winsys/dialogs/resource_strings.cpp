@@ -36,7 +36,7 @@ bool UseFile(HINSTANCE instance) {
   if (IsStringFile(instance)) return true;
   ForgetStringFile();
   Source.openedHere = instance == 0;
-  Source.instance = instance ? instance : ResOpenFile(nullptr);
+  Source.instance = instance ? instance : OpenResourceFile(nullptr);
   if (Source.instance)
     Source.directory = LoadResource(Source.instance, MAKEINTRESOURCE(0), RT_STRING);
   if (Source.directory) return true;

@@ -33,6 +33,13 @@ bool IsCellColor(COLORREF color) { return color < ColorRGBTable.size(); }
 int ToCellColor(COLORREF color) { return IsCellColor(color) ? color : RGBToCellColor(color); }
 COLORREF ToRGB(COLORREF color) { return IsCellColor(color) ? ColorRGBTable[color] : color; }
 
+// Whether a colour is the value that the context reports for a half holding the cell colour
+// `current`. Converted, that value could come out another colour, so setting it keeps the half.
+bool IsReportedColor(COLORREF color, COLORREF reported, int current) {
+  return !IsCellColor(color) && (color & kRGBBits) == (reported & kRGBBits) &&
+         (reported & kRGBBits) == ColorRGBTable[current];
+}
+
 // An origin and an extent, on either side of the mapping.
 struct Space {
   POINT origin;
@@ -65,6 +72,7 @@ COLORREF SetBkColor(HDC hdc, COLORREF color) {
   // Bright white would make the text blink, so RGB white means the background of a plain window.
   int number = ToCellColor(color);
   if (number == kWhite && !IsCellColor(color)) number = kLightGrey;
+  if (IsReportedColor(color, dc->bkColor, Background(dc->attr))) number = Background(dc->attr);
   dc->attr = MakeAttr(number, Foreground(dc->attr));
   return std::exchange(dc->bkColor, ToRGB(color));
 }
@@ -72,7 +80,9 @@ COLORREF SetBkColor(HDC hdc, COLORREF color) {
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
   DC* dc = DCFromHandle(hdc);
   if (!dc) return 0;
-  dc->attr = MakeAttr(Background(dc->attr), ToCellColor(color));
+  const int current = Foreground(dc->attr);
+  const bool kept = IsReportedColor(color, dc->textColor, current);
+  dc->attr = MakeAttr(Background(dc->attr), kept ? current : ToCellColor(color));
   return std::exchange(dc->textColor, ToRGB(color));
 }
 

@@ -171,10 +171,15 @@ TEST_F(Button, AReleaseOutsideIsNoClick) {
 
 TEST_F(Button, TheLeftButtonEndsAPressEvenWhileTheRightIsDown) {
   Add("BUTTON", RectOfSize(2, 2, 8, 1), 0, "Go");
-  screen.Press({4, 2});
-  screen.Press({4, 2}, pc::kRightButton);
-  screen.Release({4, 2});
-  EXPECT_EQ(TakeCodes(), Words{BN_CLICKED});
+  for (const bool rightFirst : {false, true}) {
+    screen.Press({4, 2});
+    screen.Press({4, 2}, pc::kRightButton);
+    if (rightFirst) screen.Release({4, 2}, pc::kRightButton);
+    screen.Release({4, 2});
+    EXPECT_EQ(TakeCodes(), Words{BN_CLICKED}) << rightFirst;
+    if (!rightFirst) screen.Release({4, 2}, pc::kRightButton);
+    EXPECT_EQ(screen.At({4, 2}).attr, kAttr) << rightFirst;
+  }
 }
 
 TEST_F(Button, HelpButtonsAndDoubleClicksHaveTheirOwnMessages) {

@@ -190,12 +190,21 @@ TEST_F(ListBox, WhatTheOwnerDoesForMemoryLeavesTheListSound) {
     WORD message;
     LPARAM lParam;
     LRESULT reply;
-  } cases[] = {{LBS_SORT, LB_ADDSTRING, ToLParam("b"), LB_ERRSPACE},
-               {LBS_OWNERDRAW | LBS_SORT, LB_ADDSTRING, 7, LB_ERRSPACE},
-               {LBS_USETABSTOPS, LB_SETTABSTOPS, ToLParam(stops.data()), 0}};
+    const char* className = "LISTBOX";
+  } cases[] = {
+      {LBS_SORT | LBS_NOREDRAW, LB_ADDSTRING, ToLParam("b"), LB_ERRSPACE},
+      {LBS_NOREDRAW, LB_ADDSTRING, ToLParam("b"), LB_ERRSPACE},
+      {LBS_SORT | LBS_NOREDRAW, LB_INSERTSTRING, ToLParam("b"), LB_ERRSPACE},
+      {LBS_OWNERDRAW | LBS_SORT | LBS_NOREDRAW, LB_ADDSTRING, 7, LB_ERRSPACE},
+      {LBS_OWNERDRAW | LBS_HASSTRINGS | LBS_NOREDRAW, LB_INSERTSTRING, ToLParam("b"), LB_ERRSPACE},
+      {LBS_OWNERDRAW | LBS_NOREDRAW, LB_INSERTSTRING, 7, LB_ERRSPACE},
+      // A closed list is hidden, so it paints nothing that would ask for memory afterwards.
+      {CBS_DROPDOWNLIST | CBS_SORT, LB_ADDSTRING, ToLParam("b"), LB_ERRSPACE, "COMBOBOX"},
+      {CBS_DROPDOWN, LB_INSERTSTRING, ToLParam("b"), LB_ERRSPACE, "COMBOBOX"},
+      {LBS_USETABSTOPS | LBS_NOREDRAW, LB_SETTABSTOPS, ToLParam(stops.data()), 0}};
   for (const auto& test : cases) {
     for (int nth = 1;; ++nth) {
-      const HWND list = AddList(test.style | LBS_NOREDRAW);
+      const HWND list = Add(test.className, RectOfSize(2, 2, 12, 5), test.style);
       const auto call = [&] { return Send(list, test.message, stops.size(), test.lParam); };
       const auto reply = whileShort(nth, call, [list] { DestroyWindow(list); });
       if (!reply) break;
@@ -227,6 +236,7 @@ TEST_F(ListBox, TextsAreShownAsTheyAreWithTabsAtTheStops) {
   EXPECT_EQ(firstRowWith({0, 4}, 1), "a b c d   \n");
   EXPECT_EQ(firstRowWith({}, 0), "a b c d   \n");
   EXPECT_EQ(firstRowWith({0}, 0), "a b c d   \n");
+  EXPECT_EQ(Send(list, LB_SETTABSTOPS, 2), 0);  // a count without its array
   EXPECT_EQ(screen.Picture(RECT{2, 4, 13, 5}), "│LONG~1.TXT│\n│xxxxxxxxxx│\n");
 }
 

@@ -12,7 +12,15 @@
 namespace orvex::test {
 namespace {
 
-enum class Holder : BYTE { kList, kDroppedList, kScrollBar, kEdit, kMenu, kMovedWindow };
+enum class Holder : BYTE {
+  kList,
+  kDroppedList,
+  kScrollBar,
+  kEdit,
+  kMenu,
+  kMovedWindow,
+  kSizedWindow
+};
 enum class LetGo : BYTE { kLeftFirst, kRightFirst };
 
 constexpr WORD kCommand = 7;
@@ -57,6 +65,14 @@ class PressCapture : public ControlTest,
         GetWindowRect(moved, &rect);
         return {{rect.left + 8, rect.top}, {rect.left + 10, rect.top + 1}};
       }
+      case Holder::kSizedWindow: {
+        const HWND sized =
+            recorder.Create(RectOfSize(40, 10, 20, 6), WS_OVERLAPPEDWINDOW | WS_THICKFRAME);
+        screen.Settle();
+        RECT rect;
+        GetWindowRect(sized, &rect);
+        return {{rect.right, rect.bottom}, {rect.right + 2, rect.bottom + 1}};
+      }
     }
     return {};
   }
@@ -65,8 +81,8 @@ class PressCapture : public ControlTest,
 };
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<Holder, LetGo>>& info) {
-  static constexpr const char* kHolders[] = {"List", "DroppedList", "ScrollBar",
-                                             "Edit", "Menu",        "MovedWindow"};
+  static constexpr const char* kHolders[] = {"List", "DroppedList", "ScrollBar",  "Edit",
+                                             "Menu", "MovedWindow", "SizedWindow"};
   static constexpr const char* kOrders[] = {"LeftFirst", "RightFirst"};
   const auto [holder, order] = info.param;
   return std::string(kHolders[static_cast<int>(holder)]) + kOrders[static_cast<int>(order)];
@@ -75,7 +91,8 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Holder, LetGo>>& in
 INSTANTIATE_TEST_SUITE_P(Controls, PressCapture,
                          testing::Combine(testing::Values(Holder::kList, Holder::kDroppedList,
                                                           Holder::kScrollBar, Holder::kEdit,
-                                                          Holder::kMenu, Holder::kMovedWindow),
+                                                          Holder::kMenu, Holder::kMovedWindow,
+                                                          Holder::kSizedWindow),
                                           testing::Values(LetGo::kLeftFirst, LetGo::kRightFirst)),
                          CaseName);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -43,42 +44,33 @@ TEST(MessageBox, LaysItselfOutAroundItsTextAndIcon) {
             "╚═══════════════════════════════════╝\n");
 }
 
-// The top left corners of the buttons, where the default one shows its other frame.
+// The top left corners of the buttons, where the default one shows its other frame: for every
+// button set, with each default button and without, and with an icon, which has none by itself.
 TEST(MessageBox, OnlyTheDefaultButtonAppearsAsIt) {
   Screen screen;
-  const struct {
-    WORD type;
-    std::string corners;
-  } cases[] = {
-      {MB_OK, "╔"},
-      {MB_OK | MB_ICONHAND, "┌"},
-      {MB_OK | MB_DEFBUTTON2, "┌"},
-      {MB_OKCANCEL, "╔┌"},
-      {MB_OKCANCEL | MB_DEFBUTTON2, "┌╔"},
-      {MB_OKCANCEL | MB_ICONEXCLAMATION, "┌┌"},
-      {MB_YESNO | MB_DEFBUTTON1, "╔┌"},
-      {MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION, "┌╔"},
-      {MB_YESNO | MB_DEFBUTTON3, "┌┌"},
-      {MB_YESNOCANCEL, "╔┌┌"},
-      {MB_YESNOCANCEL | MB_DEFBUTTON2, "┌╔┌"},
-      {MB_YESNOCANCEL | MB_DEFBUTTON3, "┌┌╔"},
-      {MB_YESNOCANCEL | MB_DEFBUTTON3 | MB_ICONASTERISK, "┌┌╔"},
-      {MB_YESNOCANCEL | MB_ICONQUESTION, "┌┌┌"},
-      {MB_RETRYCANCEL, "╔┌"},
-      {MB_RETRYCANCEL | MB_DEFBUTTON2, "┌╔"},
-  };
-  for (const auto& [type, corners] : cases) {
-    const Box box(screen, "Well?", nullptr, type);
-    std::string shown;
-    for (HWND button = WinFirstChild(box.hwnd); GetWindowWord(button, GWW_ID) <= IDRETRY;
-         button = WinNextChild(button, GW_HWNDNEXT)) {
-      RECT rect;
-      GetWindowRect(button, &rect);
-      shown += screen.Picture({rect.left, rect.top, rect.left, rect.top});
-      shown.pop_back();
+  constexpr std::array kCounts{1, 2, 2, 3, 2};
+  constexpr std::array kDefaults{WORD{0}, MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
+  for (WORD set = MB_OK; set <= MB_RETRYCANCEL; ++set) {
+    for (const WORD icon : {WORD{0}, MB_ICONQUESTION}) {
+      for (const WORD defaultButton : kDefaults) {
+        const int chosen = defaultButton != 0 ? (defaultButton >> 8) - 1 : icon != 0 ? -1 : 0;
+        std::string corners;
+        for (int i = 0; i < kCounts.at(set); ++i) corners += i == chosen ? "╔" : "┌";
+
+        const WORD type = set | icon | defaultButton;
+        const Box box(screen, "Well?", nullptr, type);
+        std::string shown;
+        for (HWND button = WinFirstChild(box.hwnd); GetWindowWord(button, GWW_ID) <= IDRETRY;
+             button = WinNextChild(button, GW_HWNDNEXT)) {
+          RECT rect;
+          GetWindowRect(button, &rect);
+          shown += screen.Picture({rect.left, rect.top, rect.left, rect.top});
+          shown.pop_back();
+        }
+        EXPECT_EQ(shown, corners) << "type " << std::hex << type;
+        screen.Type({kKeyEscape});
+      }
     }
-    EXPECT_EQ(shown, corners) << "type " << std::hex << type;
-    screen.Type({kKeyEscape});
   }
 }
 

@@ -175,7 +175,10 @@ TEST(ResourceLoader, EachCallReadsTheFileThatItNames) {
 
   EXPECT_EQ(StringOf(other, 1) + StringOf(0, 1) + StringOf(other, 1), "file0123456789file");
   EXPECT_EQ(StringOf(0, 2) + StringOf(program, 2) + StringOf(0, 300), "twotwofar");
+  // The loaders' own look-ups in the program leave the file that the program opened last.
+  EXPECT_EQ(ResIdFromName("sample"), 0xFFF0);
   ResCloseFile(other);
+  EXPECT_EQ(ResIdFromName("sample"), 0);
   ResCloseFile(program);
   EXPECT_EQ(Holdings::Now().files, 0);
 }

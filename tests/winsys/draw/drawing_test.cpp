@@ -96,6 +96,41 @@ TEST_F(Drawing, TextTakesTheContextsColorsAndItsCount) {
   EXPECT_EQ(screen.Colors({1, 0, 3, 0}), "7F 1F 70\n");
 }
 
+// A colour that the context reported, set again, as a program puts back what it found.
+TEST_F(Drawing, AContextsColorReadBackAndSetAgainStaysAsItWas) {
+  const auto colorsAfter = [&](int background, int text, bool putBack) {
+    SetBkColor(hdc, background);
+    SetTextColor(hdc, text);
+    if (putBack) {
+      SetBkColor(hdc, GetBkColor(hdc));
+      SetTextColor(hdc, GetTextColor(hdc) | 0xAB000000);
+    }
+    TextOut(hdc, 0, 0, "x", 1);
+    return screen.Colors({0, 0, 0, 0});
+  };
+  for (int number = 0; number < 16; ++number) {
+    EXPECT_EQ(colorsAfter(number, 15 - number, true), colorsAfter(number, 15 - number, false))
+        << number;
+  }
+
+  ReleaseDC(window, hdc);
+  hdc = GetDC(window);
+  const COLORREF background = SetBkColor(hdc, RGB(0, 0, 255));
+  const COLORREF text = SetTextColor(hdc, RGB(0, 255, 0));
+  SetBkColor(hdc, background);
+  SetTextColor(hdc, text);
+  TextOut(hdc, 0, 0, "x", 1);
+  EXPECT_EQ(screen.Colors({0, 0, 0, 0}), "70\n");
+
+  // A value that was not read back converts as ever.
+  SetBkColor(hdc, 8);
+  SetTextColor(hdc, 9);
+  SetBkColor(hdc, ColorRGBTable[15]);
+  SetTextColor(hdc, ColorRGBTable[8]);
+  TextOut(hdc, 0, 0, "x", 1);
+  EXPECT_EQ(screen.Colors({0, 0, 0, 0}), "70\n");
+}
+
 TEST_F(Drawing, ARectangleIsOutlinedAlongItsClipping) {
   SelectObject(hdc, CreatePen(PS_DOUBLE, 1, RGB(128, 0, 0)));
   SelectObject(hdc, CreateHatchBrush(0, RGB(0, 0, 255)));
@@ -113,21 +148,30 @@ TEST_F(Drawing, OutlinesAndIconsKeepToTheCellsThatTheWindowOwns) {
   recorder.Create({5, 1, 20, 5});
   const HICON icon = LoadIcon(0, MAKEINTRESOURCE(IDI_APPLICATION));
   constexpr RECT kBox{0, 0, 9, 2};
-  const std::string outline =
-      "┌────────┐\n"
-      "│         \n"
-      "└────     \n"
-      "          \n";
-  const std::pair<const char*, std::function<void()>> cases[]{
-      {"Rectangle", [&] { Rectangle(hdc, 0, 0, 9, 2); }},
-      {"Ellipse", [&] { Ellipse(hdc, 0, 0, 9, 2); }},
-      {"RoundRect", [&] { RoundRect(hdc, 0, 0, 9, 2, 2, 2); }},
-      {"FrameRect", [&] { FrameRect(hdc, &kBox, GetStockObject(BLACK_BRUSH)); }},
+  const auto outline = [](const char* inside) {
+    return std::string("┌────────┐\n│") + inside + "     \n└────     \n          \n";
   };
-  for (const auto& [name, draw] : cases) {
-    RedrawScreen();
-    draw();
-    EXPECT_EQ(screen.Picture({0, 0, 9, 3}), outline) << name;
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    bool fills;
+  } cases[]{
+      {"Rectangle", [&] { Rectangle(hdc, 0, 0, 9, 2); }, true},
+      {"Ellipse", [&] { Ellipse(hdc, 0, 0, 9, 2); }, true},
+      {"RoundRect", [&] { RoundRect(hdc, 0, 0, 9, 2, 2, 2); }, true},
+      {"FrameRect", [&] { FrameRect(hdc, &kBox, GetStockObject(BLACK_BRUSH)); }, false},
+  };
+  const LOGBRUSH hollowBrush{.lbStyle = BS_HOLLOW};
+  for (const bool hollow : {false, true}) {
+    SelectObject(hdc,
+                 hollow ? CreateBrushIndirect(&hollowBrush) : CreateHatchBrush(0, RGB(0, 0, 255)));
+    for (const auto& [name, draw, fills] : cases) {
+      RedrawScreen();
+      TextOut(hdc, 1, 1, "abcdefgh", 8);
+      draw();
+      EXPECT_EQ(screen.Picture({0, 0, 9, 3}), outline(fills && !hollow ? "░░░░" : "abcd"))
+          << name << (hollow ? " hollow" : "");
+    }
   }
 
   RedrawScreen();

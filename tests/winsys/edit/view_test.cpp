@@ -43,15 +43,20 @@ TEST_F(EditView, ShowsTheCaretOnItsCharacterBehindTabs) {
       {"abcdefghijklmnopq\trs", "s", "     rs "},
       {"\tabcdefghijklmnop", "pb", "abcdefgh"},
   };
-  for (const auto& [text, carets, row] : cases) {
-    SCOPED_TRACE(text);
-    Create(8, 2, kScrolling, text);
-    for (const char ch : carets) Select(text.find(ch), text.find(ch));
-    const char caret = carets.back();
-    const std::optional<POINT> cursor = screen.Cursor();
-    ASSERT_TRUE(cursor);
-    EXPECT_EQ(screen.At(*cursor).ch, caret);
-    EXPECT_EQ(screen.Picture({0, cursor->y, 7, cursor->y}), row + "\n");
+  // A line without a blank to break at scrolls sideways in a wrapping control too.
+  for (const DWORD style : {kScrolling, kWrapping}) {
+    for (const auto& [text, carets, row] : cases) {
+      SCOPED_TRACE(text + (style == kWrapping ? " wrapping" : ""));
+      Create(8, 2, style, text);
+      for (const char ch : carets) Select(text.find(ch), text.find(ch));
+      const char caret = carets.back();
+      const std::optional<POINT> cursor = screen.Cursor();
+      ASSERT_TRUE(cursor);
+      EXPECT_EQ(screen.At(*cursor).ch, caret);
+      EXPECT_EQ(screen.Picture({0, cursor->y, 7, cursor->y}), row + "\n");
+      screen.Click(*cursor);
+      EXPECT_EQ(Caret(), text.find(caret));
+    }
   }
 }
 

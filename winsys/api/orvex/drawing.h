@@ -76,7 +76,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 
 // The colours of text: an RGB value or, below 16, a cell colour. Here and below, a call that sets
-// answers the value before.
+// answers the value before. Setting the value that the context reports changes nothing.
 COLORREF SetBkColor(HDC hdc, COLORREF color);
 COLORREF GetBkColor(HDC hdc);
 COLORREF SetTextColor(HDC hdc, COLORREF color);
