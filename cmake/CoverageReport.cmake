@@ -1,10 +1,15 @@
 # Runs every test of a build made with ORVEX_COVERAGE and reports how much of the product they ran:
-# a table per file on the console and in coverage/report.txt, and the lines themselves in
-# coverage/html. Failing tests are named but still counted, for coverage is shown, not enforced.
-#   cmake -DPROFDATA=<llvm-profdata> -DCOV=<llvm-cov> -DBUILD=<binary dir> -DSOURCE=<source dir>
-#         -P CoverageReport.cmake
+# a table per file on the console and in report/summary.txt, and the lines themselves in
+# report/html. Failing tests are named but still counted, for coverage is shown, not enforced.
+#   cmake -DPROFDATA=<llvm-profdata> -DCOV=<llvm-cov> -DBUILD=<binary dir> -P CoverageReport.cmake
 
-set(out ${BUILD}/coverage)
+foreach(variable PROFDATA COV BUILD)
+  if(NOT ${variable})
+    message(FATAL_ERROR "Give -D${variable}=...")
+  endif()
+endforeach()
+
+set(out ${BUILD}/report)
 file(REMOVE_RECURSE ${out})
 file(MAKE_DIRECTORY ${out}/profiles)
 
@@ -23,8 +28,9 @@ if(tests_failed)
 endif()
 
 file(GLOB profiles ${out}/profiles/*.profraw)
-execute_process(COMMAND ${PROFDATA} merge -sparse -o ${out}/merged.profdata ${profiles}
-  COMMAND_ERROR_IS_FATAL ANY)
+# A process that was killed leaves a profile cut short, which is passed over.
+execute_process(COMMAND ${PROFDATA} merge -sparse -failure-mode=all -o ${out}/merged.profdata
+  ${profiles} COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB executables LIST_DIRECTORIES false ${BUILD}/bin/* ${BUILD}/tests/bin/*)
 set(objects "")
@@ -32,13 +38,13 @@ foreach(executable IN LISTS executables)
   list(APPEND objects -object ${executable})
 endforeach()
 list(POP_FRONT objects)  # the first is given without -object
-set(only_the_product -ignore-filename-regex=^${SOURCE}/(tests|bench)/ -instr-profile
+set(only_the_product "-ignore-filename-regex=(^|/)(tests|bench)/|^/usr/" -instr-profile
   ${out}/merged.profdata ${objects})
 
-execute_process(COMMAND ${COV} report ${only_the_product} OUTPUT_FILE ${out}/report.txt
+execute_process(COMMAND ${COV} report ${only_the_product} OUTPUT_FILE ${out}/summary.txt
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${COV} show -format=html -output-dir=${out}/html ${only_the_product}
   COMMAND_ERROR_IS_FATAL ANY)
-file(READ ${out}/report.txt report)
+file(READ ${out}/summary.txt report)
 message("${report}")
 message("The lines, file by file: ${out}/html/index.html")
