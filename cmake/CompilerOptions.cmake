@@ -24,3 +24,8 @@ endif()
 if(ORVEX_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+if(ORVEX_COVERAGE)
+  add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+  add_link_options(-fprofile-instr-generate)
+endif()

@@ -12,6 +12,7 @@ constexpr std::string_view kDigits = "0123456789ABCDEF";
 constexpr DWORD kSmallestOfEightDigits = 0x10000000;
 constexpr DWORD kNoResult = 0xFFFFFFFF;
 constexpr int kBits = 32;
+constexpr WORD kFirstNonCharacter = 0x100;  // codes from here on are keys, whatever their low byte
 
 DWORD Number = 0;  // the one in the display
 DWORD FirstOperand = 0;
@@ -58,13 +59,17 @@ void EnterOperator(WORD op) {
   PendingOperator = op;
 }
 
+std::size_t DigitOf(WORD code) {
+  return code < kFirstNonCharacter ? kDigits.find(static_cast<char>(code)) : kDigits.npos;
+}
+
 LRESULT OnButton(HWND hwnd, WORD id) {
   SetFocus(hwnd);
   if (id == IDD_BACK) {
     Number /= kDigits.size();
   } else if (id == IDD_DISPLAY) {
     Number = 0;
-  } else if (const std::size_t digit = kDigits.find(static_cast<char>(id)); digit != kDigits.npos) {
+  } else if (const std::size_t digit = DigitOf(id); digit != kDigits.npos) {
     EnterDigit(digit);
   } else {
     EnterOperator(id);

@@ -44,15 +44,24 @@ BOOL OnInitDialog(HWND dialog) {
   return TRUE;
 }
 
+// The colour that one of the dialog's own three bars mixes. Any other window may send the message
+// too, such as a bar elsewhere or a window's own scroll bar, which comes without a handle.
+std::optional<std::size_t> ColorOf(HWND dialog, HWND bar) {
+  const WORD id = GetWindowWord(bar, GWW_ID);
+  if (id < IDD_REDBAR || id > IDD_BLUEBAR || GetDlgItem(dialog, id) != bar) return std::nullopt;
+  return id - IDD_REDBAR;
+}
+
 BOOL OnScroll(HWND dialog, HWND bar, WORD scrollCode, int thumbPosition) {
-  const int color = GetWindowWord(bar, GWW_ID) - IDD_REDBAR;
-  int& intensity = Intensities[color];
+  const std::optional<std::size_t> color = ColorOf(dialog, bar);
+  if (!color) return FALSE;
+  int& intensity = Intensities[*color];
   const std::optional<int> wanted = Scrolled(intensity, scrollCode, thumbPosition);
   if (!wanted) return FALSE;
 
   intensity = std::clamp(*wanted, 0, kFullIntensity);
   SetScrollPos(bar, SB_CTL, intensity, TRUE);
-  SetDlgItemInt(dialog, IDD_REDVALUE + color, intensity, FALSE);
+  SetDlgItemInt(dialog, IDD_REDVALUE + *color, intensity, FALSE);
   Tint(GetParent(dialog));
   return TRUE;
 }

@@ -1,3 +1,7 @@
+#include <orvex/message_queue.h>
+#include <orvex/messages.h>
+#include <orvex/windows.h>
+
 #include "tests/programs/program.h"
 
 namespace orvex::test {
@@ -54,6 +58,14 @@ TEST_F(Numbrix, BeepsAtANinthDigitAndAtKeysWithoutAButton) {
     EXPECT_EQ(program.TakeBeeps(), 1) << key;
   }
   EXPECT_EQ(Display(), "FFFFFFFF");
+}
+
+TEST_F(Numbrix, ACommandBeyondTheCharactersIsNoDigit) {
+  program.Type("7");
+  const HWND calculator = GetFocus();
+  for (const WORD code : {0x0131, 0x4131, 0xFF41}) SendMessage(calculator, WM_COMMAND, code, 0);
+  program.Settle();
+  EXPECT_EQ(Display(), "7");
 }
 
 TEST_F(Numbrix, ClicksAndKeysMix) {

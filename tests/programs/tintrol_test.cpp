@@ -1,5 +1,8 @@
 #include <sstream>
 
+#include <orvex.h>
+
+#include "programs/tintrol/ids.h"
 #include "tests/programs/program.h"
 
 namespace orvex::test {
@@ -76,6 +79,33 @@ TEST_F(Tintrol, TheMouseStepsPagesAndDragsABar) {
   program.Drag({up.x, up.y + 1}, {down.x, down.y - 1});
   EXPECT_EQ(Values(), "255 0 0");
   EXPECT_EQ(Tint(), kRed);
+}
+
+TEST_F(Tintrol, ScrollingFromAnyWindowButItsOwnBarsChangesNothing) {
+  program.Type({kKeyEnd});
+  const std::string shown = program.Picture();
+  const HWND dialog = GetParent(GetFocus());
+  const HWND mainWindow = GetParent(dialog);
+  const HWND alien = CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_VERT, 0, 0, 1, 1, mainWindow,
+                                  IDD_GREENBAR, 0, nullptr);
+  ASSERT_NE(alien, 0);
+  const HWND senders[] = {
+      0,                           // the dialog's own window scroll bar, if it had one
+      GetDlgItem(dialog, 0xFFFF),  // a label
+      GetDlgItem(dialog, IDD_REDVALUE),
+      alien,   // a bar of the main window with the green bar's id
+      0x7FFF,  // no window at all
+  };
+  for (const HWND sender : senders) {
+    for (const WORD code : {SB_TOP, SB_BOTTOM, SB_LINEUP, SB_THUMBPOSITION}) {
+      SendMessage(dialog, WM_VSCROLL, code, MAKELONG(7, sender));
+    }
+  }
+  DestroyWindow(alien);
+  program.Settle();
+  EXPECT_EQ(Values(), "255 0 0");
+  EXPECT_EQ(Tint(), kRed);
+  EXPECT_EQ(program.Picture(), shown);
 }
 
 TEST_F(Tintrol, ClosingTheMainWindowEndsIt) {
