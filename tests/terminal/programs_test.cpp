@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -221,20 +222,26 @@ TEST_P(EitherBuild, EveryProgramThatWaitsForInputUsesNoProcessorTime) {
       {"tintrol", "Tintrol Scrollbars", {}, "Tintrol Scrollbars"},
   };
   if (std::string(GetParam()).empty()) cases.push_back({"numbrix", "Numbrix", {}, "Numbrix"});
+
+  // All wait side by side, so that one stretch of time measures every one of them.
+  std::deque<Tmux> terminals;
   for (const auto& [program, started, keys, shown] : cases) {
-    Tmux terminal({Executable(program)});
+    Tmux& terminal = terminals.emplace_back(Command{Executable(program)});
     ASSERT_TRUE(terminal.Shows(started));
     for (const std::string& key : keys) {
       terminal.Keys({key});
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_TRUE(terminal.Shows(shown));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-    const std::chrono::nanoseconds before = ProcessorTime(terminal);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    EXPECT_LT(ProcessorTime(terminal) - before, std::chrono::milliseconds(1))
-        << program << " after " << testing::PrintToString(keys);
+  std::vector<std::chrono::nanoseconds> before;
+  for (const Tmux& terminal : terminals) before.push_back(ProcessorTime(terminal));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_LT(ProcessorTime(terminals[i]) - before[i], std::chrono::milliseconds(1))
+        << cases[i].program << " after " << testing::PrintToString(cases[i].keys);
   }
 }
 
