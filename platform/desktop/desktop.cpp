@@ -39,7 +39,10 @@ class Desktop final : public HostFrontEnd {
     translator_.SetGrid({frame.cols, frame.rows},
                         {pc::kGlyphWidth * monitor.width / picture.size.width,
                          frame.glyphHeight * monitor.height / picture.size.height});
-    sdl_.UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.size.width * sizeof(Rgb));
+    const PixelArea& changed = painter_.Changed();
+    const SDL_Rect area{changed.x, changed.y, changed.size.width, changed.size.height};
+    sdl_.UpdateTexture(texture_, &area, &picture.pixels[changed.y * picture.size.width + changed.x],
+                       picture.size.width * sizeof(Rgb));
     Present();
   }
 

@@ -35,12 +35,26 @@ bool HasBlinkingText(const pc::Frame& frame) {
   });
 }
 
+bool HasCursorCell(const pc::Frame& frame) {
+  return !frame.cells.empty() && frame.cursor && frame.cursor->col >= 0 &&
+         frame.cursor->col < frame.cols && frame.cursor->row >= 0 && frame.cursor->row < frame.rows;
+}
+
 bool IsAt(const auto& thing, int col, int row) { return thing.col == col && thing.row == row; }
 
 }  // namespace
 
 bool FramePainter::Paint(const pc::Frame& frame, pc::Duration now) {
   if (!TakeIn(frame, now)) return false;
+  if (cursorBlinkedAlone_) {
+    const pc::TextCursor& cursor = *frame.cursor;
+    PaintCell(frame, cursor.col, cursor.row);
+    changed_ = {.x = cursor.col * pc::kGlyphWidth,
+                .y = cursor.row * frame.glyphHeight,
+                .size = {pc::kGlyphWidth, frame.glyphHeight}};
+    return true;
+  }
+  changed_ = {.size = scene_.size};
   picture_.size = scene_.size;
   picture_.pixels.resize(scene_.size.width * scene_.size.height);
   if (frame.cells.empty()) {
@@ -57,16 +71,23 @@ bool FramePainter::TakeIn(const pc::Frame& frame, pc::Duration now) {
   // A cursor that moves stays lit, so that the eye can follow it.
   if (frame.cursor != scene_.cursor) blinkStart_ = now;
   paintedAt_ = now;
-  blinks_ = frame.cursor || HasBlinkingText(frame);
+  const bool textBlinks = HasBlinkingText(frame);
+  blinks_ = frame.cursor || textBlinks;
   const bool dark = (now - blinkStart_) / kBlinkPhase % 2 == 1 && blinks_;
   const Scene scene{SizeOf(frame), frame.monochrome, frame.blink,
                     frame.pointer, frame.cursor,     !dark};
 
-  bool changed = std::exchange(scene_, scene) != scene;
-  changed |= Refresh(cells_, frame.cells);
-  changed |= Refresh(glyphs_, frame.glyphs);
-  changed |= Refresh(pixels_, frame.pixels);
-  return changed;
+  Scene before = std::exchange(scene_, scene);
+  bool contentChanged = Refresh(cells_, frame.cells);
+  contentChanged |= Refresh(glyphs_, frame.glyphs);
+  contentChanged |= Refresh(pixels_, frame.pixels);
+  const bool sceneChanged = before != scene;
+
+  // A turn of the cursor alone changes one cell of the picture painted last.
+  before.lit = scene.lit;
+  cursorBlinkedAlone_ = sceneChanged && !contentChanged && before == scene && !textBlinks &&
+                        HasCursorCell(frame) && !picture_.pixels.empty();
+  return sceneChanged || contentChanged;
 }
 
 void FramePainter::PaintCell(const pc::Frame& frame, int col, int row) {

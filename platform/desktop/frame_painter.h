@@ -27,6 +27,12 @@ struct PixelSize {
   friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
+struct PixelArea {
+  int x = 0;
+  int y = 0;
+  PixelSize size;
+};
+
 struct Picture {
   PixelSize size;
   std::vector<Rgb> pixels;  // row by row
@@ -38,6 +44,10 @@ class FramePainter {
   bool Paint(const pc::Frame& frame, pc::Duration now);
 
   [[nodiscard]] const Picture& Painted() const { return picture_; }
+
+  // The part of the picture that the last Paint changed: the cursor's cell when that was all that
+  // blinked, or else the whole picture.
+  [[nodiscard]] const PixelArea& Changed() const { return changed_; }
 
   // When the picture that was painted last next changes by itself, as the cursor or blinking text
   // turns dark or lit; nothing when nothing in it blinks.
@@ -64,10 +74,12 @@ class FramePainter {
   pc::Duration blinkStart_{};
   pc::Duration paintedAt_{};
   bool blinks_ = false;
+  bool cursorBlinkedAlone_ = false;
   std::vector<pc::TextCell> cells_;
   std::vector<std::uint8_t> glyphs_;
   std::vector<std::uint8_t> pixels_;
   Picture picture_;
+  PixelArea changed_;
 };
 
 // The size at which a picture has about a monitor's shape, with each pixel a whole number of times

@@ -57,6 +57,7 @@ class Rendition {
   static constexpr int kUnderlined = 4;
   static constexpr int kBlinking = 5;
   static constexpr int kReverse = 7;
+  static constexpr int kNormalIntensity = 22;
   static constexpr int kSteady = 25;
   static constexpr int kForeground = 30;
   static constexpr int kBackground = 40;
@@ -110,6 +111,8 @@ void OutputBuffer::SetColors(const CellLook& look) {
     rendition.Add(look.blinking ? Rendition::kBlinking : Rendition::kSteady);
   }
   if (!look_ || look_->foreground != look.foreground) {
+    if (kind_.brightIsBold && look_ && look_->foreground & kBright && !(look.foreground & kBright))
+      rendition.Add(Rendition::kNormalIntensity);
     rendition.AddColor(Rendition::kForeground, look.foreground);
   }
   if (!look_ || look_->background != look.background) {

@@ -31,8 +31,8 @@ constexpr std::string_view kScreenEnter = "\x1b[?1049h\x1b[?7l\x1b[?1002h\x1b[?1
 constexpr std::string_view kScreenLeave =
     "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?7h\x0f\x1b[m\x1b[H\x1b[J\x1b[?25h\x1b[?1049l";
 
-// The Linux console has one screen, reports only presses and releases, and shapes its cursor in
-// a way of its own.
+// The Linux console has one screen, reports only presses and releases, shapes its cursor in a way
+// of its own, and shows a bright foreground as bold, which a dim one leaves on.
 constexpr TerminalKind kLinuxConsole{
     .enterModes = "\x1b[?7l\x1b[?1000h",
     .leaveModes = "\x1b[?1000l\x1b[?7h\x0f\x1b[m\x1b[H\x1b[J\x1b[?0c\x1b[?25h",
@@ -40,6 +40,7 @@ constexpr TerminalKind kLinuxConsole{
     .underlineCursor = "\x1b[?2c",
     .editsRows = true,
     .erasesInColour = true,
+    .brightIsBold = true,
 };
 
 struct Family {

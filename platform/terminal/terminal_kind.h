@@ -19,6 +19,7 @@ struct TerminalKind {
 
   bool editsRows = false;       // inserts and deletes characters, and erases to a row's end
   bool erasesInColour = false;  // an erased cell takes the background in effect
+  bool brightIsBold = false;    // a bright foreground stays bold until told otherwise
 };
 
 // A terminal that cannot place its cursor is refused, and so is a TERM that is not set. One of no

@@ -48,6 +48,8 @@ void Enter() {
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   WriteToTerminal(kind.enterModes);
   needsRedraw = true;
+  // While the shell had it, the terminal's resizes were told to the shell alone.
+  resized = true;
 }
 
 // Holds back the signals named for as long as it lives.

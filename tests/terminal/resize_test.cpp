@@ -4,9 +4,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <thread>
 
+#include "tests/support/temporary_drive.h"
 #include "tests/support/tmux.h"
 
 namespace orvex::test {
@@ -78,6 +80,24 @@ TEST(Resize, ABurstOfResizesIsLaidOutOnce) {
   ASSERT_TRUE(tmux.Shows("laid out 1 times"));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_THAT(tmux.Picture(), HasSubstr("90x30, laid out 1 times"));
+}
+
+// A resize while the shell has the terminal is told to the shell alone.
+TEST(Resize, AProgramStoppedWhileTheTerminalIsResizedFitsItWhenItContinues) {
+  const TemporaryDrive drive;
+  Tmux tmux({"sh", "-i"}, {.environment = {"PS1=ready> ", "ENV=", "LAYOUTS=" LAYOUTS_PATH},
+                           .directory = drive.Path()});
+  ASSERT_TRUE(tmux.Shows("ready>"));
+  tmux.Type("sh -c 'echo $$ >pid; exec \"$LAYOUTS\"'\n");
+  ExpectFilled(tmux, 80, 25);
+  kill(std::stoi(drive.Read("pid")), SIGTSTP);
+  ASSERT_TRUE(Eventually([&] {
+    const std::string picture = tmux.Picture();
+    return picture.substr(0, picture.find_last_not_of('\n') + 1).ends_with("ready>");
+  })) << tmux.Picture();
+  tmux.Resize(100, 30);
+  tmux.Type("fg\n");
+  ExpectFilled(tmux, 100, 30);
 }
 
 TEST(Resize, AFixedSizeIsKeptWhateverTheTerminal) {

@@ -48,7 +48,7 @@ TEST_F(DesktopWindow, HasTheRealKeyboardAndTheMouse) {
   Do({"key", "Alt_L", "shift+Insert", "ctrl+Pause", "alt+x", "F10"});
   Do({"search", "--name", "probe", "mousemove", "--window", "%1", "84", "56", "click", "1"});
   Do({"key", "F1"});
-  EXPECT_EQ(program_->WaitForExit(), 7);
+  EXPECT_EQ(program_->WaitForExit(), 7) << program_->Output();
 
   std::string log = program_->Output();
   std::erase_if(log, [](char ch) { return ch == '\r' || ch == '\n'; });

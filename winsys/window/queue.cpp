@@ -70,6 +70,7 @@ int IdleTicks() {
 bool FollowMonitor() {
   if (CaptureWindow != 0 || AnyPopupOpen() || !FitScreenToMonitor()) return false;
   RefitMaximized();
+  KeepWindowsOnScreen();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/frame_painter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,10 @@ namespace {
 
 using platform::kBlinkPhase;
 using platform::PixelSize;
+
+MATCHER_P4(IsArea, x, y, width, height, "") {
+  return arg.x == x && arg.y == y && arg.size == PixelSize{width, height};
+}
 
 // Two cells, in a font three lines high whose only glyph is a slope.
 class FramePainterTest : public testing::Test {
@@ -60,6 +65,30 @@ TEST_F(FramePainterTest, TheCursorAndTextBlinkAndNothingElseCostsARepaint) {
   EXPECT_EQ(Paint(3 * kBlinkPhase), "unchanged");
   cells_[1].character = 0;
   EXPECT_NE(Paint(3 * kBlinkPhase), "unchanged");
+}
+
+TEST_F(FramePainterTest, ATurnOfTheCursorAloneRepaintsItsCellAlone) {
+  cells_[1].attribute = 0x24;
+  frame_.cursor = pc::TextCursor{1, 0};
+  const std::string lit = Paint();
+  EXPECT_EQ(lit,
+            "EE11111144222222\n"
+            "111EE11144444444\n"
+            "1111111E44444444\n");
+  EXPECT_THAT(painter_.Changed(), IsArea(0, 0, 16, 3));
+  EXPECT_EQ(Paint(kBlinkPhase),
+            "EE11111144222222\n"
+            "111EE11122244222\n"
+            "1111111E22222224\n");
+  EXPECT_THAT(painter_.Changed(), IsArea(8, 0, 8, 3));
+  EXPECT_EQ(Paint(2 * kBlinkPhase), lit);
+  EXPECT_THAT(painter_.Changed(), IsArea(8, 0, 8, 3));
+
+  // Blinking text turns with it, and the whole picture is painted.
+  cells_[0].attribute = 0x9E;
+  Paint(2 * kBlinkPhase);
+  Paint(3 * kBlinkPhase);
+  EXPECT_THAT(painter_.Changed(), IsArea(0, 0, 16, 3));
 }
 
 // The blinking starts afresh whenever the cursor moves.

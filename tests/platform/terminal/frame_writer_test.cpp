@@ -115,6 +115,21 @@ TEST_F(FrameWriterTest, OnlyATerminalOfAKnownKindHasRowsEdited) {
   }
 }
 
+TEST_F(FrameWriterTest, TheLinuxConsoleIsToldThatADimForegroundIsNotBold) {
+  const auto console = std::get<platform::TerminalKind>(platform::KindOfTerminal("linux", false));
+  for (const auto& [kind, dimmed] : {std::pair{console, "^[22;37m"}, {kXterm, "^[37m"}}) {
+    platform::FrameWriter writer({kCols, kRows}, kind, kUtf8);
+    Put(0, 5, "    ");
+    writer.Write(frame_);
+    Put(0, 5, "ab", 0x0F);
+    Put(2, 5, "cd", kPlain);
+    std::string bytes(writer.Write(frame_));
+    std::replace(bytes.begin(), bytes.end(), '\x1b', '^');
+    EXPECT_THAT(bytes, HasSubstr("^[97mab"));
+    EXPECT_THAT(bytes, HasSubstr(std::string(dimmed) + "cd"));
+  }
+}
+
 TEST_F(FrameWriterTest, TheCursorTakesTheShortestWay) {
   const std::pair<pc::TextCursor, std::string> moves[] = {
       {{11, 5}, "^[C"},        {{9, 5}, "\b\b"},       {{9, 6}, "\n"},           {{9, 5}, "^[A"},

@@ -87,6 +87,28 @@ TEST_F(MonitorTest, WaitsWhileTheMouseIsCapturedAndTakesTheLastSize) {
   EXPECT_THAT(recorder.Take({WM_WININICHANGE}), testing::SizeIs(1));
 }
 
+TEST_F(MonitorTest, AWindowThatTheScreenShrankFromIsMovedWithinReachKeepingItsSize) {
+  const HWND corner = recorder.Create({50, 15, 79, 24}, kMaximizable, 0, "Corner");
+  const HWND large = recorder.Create({2, 1, 79, 24}, kMaximizable, 0, "Large");
+  const HWND maximized = recorder.Create({45, 20, 74, 24}, kMaximizable, 0, "Maximized");
+  SendMessage(maximized, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  screen.Settle();
+
+  screen.ResizeDisplay({40, 12});
+  EXPECT_EQ(WindowRect(corner), (RECT{10, 2, 39, 11}));
+  EXPECT_EQ(WindowRect(large), (RECT{0, 0, 77, 23}));
+  EXPECT_EQ(WindowRect(maximized), (RECT{0, 0, 39, 11}));
+  SendMessage(maximized, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(WindowRect(maximized), (RECT{10, 7, 39, 11}));
+
+  // A larger screen moves nothing back.
+  screen.ResizeDisplay({80, 25});
+  EXPECT_EQ(WindowRect(corner), (RECT{10, 2, 39, 11}));
+  EXPECT_EQ(WindowRect(maximized), (RECT{10, 7, 39, 11}));
+  screen.Settle();
+  EXPECT_EQ(screen.Picture(RECT{0, 0, 0, 0}), "≡\n");
+}
+
 TEST(Monitor, AScreenOfAFixedSizeKeepsIt) {
   Screen screen;
   screen.ResizeDisplay({100, 30});
