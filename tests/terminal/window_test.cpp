@@ -68,12 +68,12 @@ TEST_F(DesktopWindow, ATextScreenFollowsTheWindowsSizeUnlessItsSizeIsChosen) {
   Do({"search", "--name", "layouts", "windowsize", "--sync", "%1", "400", "200"});
   EXPECT_TRUE(Eventually([&] { return sizes() == "120x30\n50x12\n"; })) << sizes();
   Do({"key", "alt+space", "c"});
-  EXPECT_EQ(program_->WaitForExit(), 0);
+  EXPECT_EQ(program_->WaitForExit(), 0) << program_->Output();
 
   Start("ORVEX_DISPLAY=desktop", {"env", "ORVEX_MODE=3", LAYOUTS_PATH}, "layouts");
   Do({"search", "--name", "layouts", "windowsize", "--sync", "%1", "964", "490"});
   Do({"key", "alt+space", "c"});
-  EXPECT_EQ(program_->WaitForExit(), 0);
+  EXPECT_EQ(program_->WaitForExit(), 0) << program_->Output();
   EXPECT_EQ(sizes(), "");
 }
 
@@ -81,7 +81,7 @@ TEST_F(DesktopWindow, WithoutASoundDeviceTheSpeakerIsMuteAndSaysNothing) {
   Start("ORVEX_DISPLAY=desktop", {"env", "SDL_AUDIODRIVER=alsa", "ALSA_CARD=none", PROBE_PATH},
         "probe");
   Do({"key", "F4", "a", "F1"});
-  EXPECT_EQ(program_->WaitForExit(), 7);
+  EXPECT_EQ(program_->WaitForExit(), 7) << program_->Output();
 
   std::string log = program_->Output();
   std::erase_if(log, [](char ch) { return ch == '\r' || ch == '\n'; });
