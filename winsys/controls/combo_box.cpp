@@ -128,11 +128,6 @@ void OnDestroy(const Combo& combo) {
   if (combo.list && !combo.list->parent) DiscardControl(*combo.list);
 }
 
-LRESULT PassToField(const Combo& combo, WORD message, WPARAM wParam, LPARAM lParam) {
-  const WindowProc proc = combo.HasStaticField() ? StaticWndProc : EditWndProc;
-  return proc(combo.field.handle(), message, wParam, lParam);
-}
-
 // A closed list notifies nobody, so the field is brought up to date here.
 LRESULT ChooseInList(const Combo& combo, WORD message, WPARAM wParam, LPARAM lParam) {
   const LRESULT reply = ListBoxWndProc(combo.list.handle(), message, wParam, lParam);
@@ -194,7 +189,7 @@ LRESULT ComboWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH:
     case EM_SETSEL:
     case EM_GETSEL:
-    case EM_LIMITTEXT: return PassToField(combo, message, wParam, lParam);
+    case EM_LIMITTEXT: return PassToFieldClass(combo.field, message, wParam, lParam);
 
     case LB_SETCURSEL:
     case LB_SELECTSTRING: return ChooseInList(combo, message, wParam, lParam);

@@ -54,6 +54,10 @@ void ComboCloseList(const Combo& combo);
 // Keeps a closed list, which is nobody's child, right below the combo box.
 void ComboPlaceList(const Combo& combo);
 
+// Hands a message in plain form to the procedure of the field's own class, an edit or a static
+// control. Answers 0 for a field that is gone.
+LRESULT PassToFieldClass(const WindowRef& field, WORD message, WPARAM wParam, LPARAM lParam);
+
 // The procedures that the parts get in place of their own. A static field behaves as an edit field
 // does, and has to be made to take the focus besides.
 LRESULT ComboListProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);

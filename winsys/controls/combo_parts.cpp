@@ -25,12 +25,6 @@ LRESULT PassToListClass(const WindowRef& list, WORD message, WPARAM wParam, LPAR
   return list ? ListBoxWndProc(list.handle(), message, wParam, lParam) : 0;
 }
 
-LRESULT PassToFieldClass(const WindowRef& field, WORD message, WPARAM wParam, LPARAM lParam) {
-  if (!field) return 0;
-  const WindowProc proc = field->classId == kClassEdit ? EditWndProc : StaticWndProc;
-  return proc(field.handle(), message, wParam, lParam);
-}
-
 bool StaysWithin(const Combo& combo, HWND newFocus) {
   return newFocus == combo.box.handle() || combo.IsPart(newFocus);
 }
@@ -95,6 +89,12 @@ LRESULT OnFieldKey(const Combo& combo, const WindowRef& field, WORD key, LPARAM 
 }
 
 }  // namespace
+
+LRESULT PassToFieldClass(const WindowRef& field, WORD message, WPARAM wParam, LPARAM lParam) {
+  if (!field) return 0;
+  const WindowProc proc = field->classId == kClassEdit ? EditWndProc : StaticWndProc;
+  return proc(field.handle(), message, wParam, lParam);
+}
 
 LRESULT ComboListProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef list(hwnd);
