@@ -29,11 +29,10 @@ constexpr std::pair<char32_t, char> kLineDrawingExtras[] = {
 };
 
 constexpr std::pair<char32_t, char> kLookAlikes[] = {
-    {U'↑', '^'}, {U'↓', 'v'}, {U'→', '>'}, {U'←', '<'}, {U'↕', '|'},      {U'↨', '|'},
-    {U'↔', '-'}, {U'►', '>'}, {U'◄', '<'}, {U'▲', '^'}, {U'▼', 'v'},      {U'≡', '='},
-    {U'█', '#'}, {U'▄', '_'}, {U'▀', '-'}, {U'▌', '|'}, {U'▐', '|'},      {U'■', '#'},
-    {U'•', '*'}, {U'○', 'o'}, {U'◘', '#'}, {U'◙', 'o'}, {U'☼', '*'},      {U'÷', '/'},
-    {U'√', 'v'}, {U'∞', '8'}, {U'≈', '~'}, {U'≡', '='}, {U'\u00A0', ' '},
+    {U'↑', '^'}, {U'↓', 'v'}, {U'→', '>'}, {U'←', '<'}, {U'↕', '|'}, {U'↨', '|'}, {U'↔', '-'},
+    {U'►', '>'}, {U'◄', '<'}, {U'▲', '^'}, {U'▼', 'v'}, {U'≡', '='}, {U'█', '#'}, {U'▄', '_'},
+    {U'▀', '-'}, {U'▌', '|'}, {U'▐', '|'}, {U'■', '#'}, {U'•', '*'}, {U'○', 'o'}, {U'◘', '#'},
+    {U'◙', 'o'}, {U'☼', '*'}, {U'÷', '/'}, {U'√', 'v'}, {U'∞', '8'}, {U'≈', '~'}, {U'\u00A0', ' '},
 };
 
 constexpr bool IsUtf8(std::string_view codeset) {
@@ -95,19 +94,24 @@ class Converter {
 
 GlyphEncoding GlyphEncoding::ForCodeset(std::string_view codeset) {
   GlyphEncoding encoding;
-  const bool utf8 = IsUtf8(codeset);
-  Converter converter(utf8 ? "UTF-8" : codeset);
+  if (IsUtf8(codeset)) {
+    for (int character = 0; character < 256; ++character) {
+      std::string bytes;
+      pc::AppendUtf8(bytes, character);
+      EncodedGlyph& glyph = encoding.glyphs_[character];
+      glyph.size = static_cast<std::uint8_t>(bytes.size());
+      std::copy(bytes.begin(), bytes.end(), glyph.bytes.begin());
+    }
+    return encoding;
+  }
+
+  Converter converter(codeset);
   for (int character = 0; character < 256; ++character) {
     EncodedGlyph& glyph = encoding.glyphs_[character];
     const char32_t codePoint = pc::ToUnicode(character);
     const bool isBox =
         character >= kFirstBoxCharacter && character < kFirstBoxCharacter + std::ssize(kBoxLetters);
-    if (utf8) {
-      std::string bytes;
-      pc::AppendUtf8(bytes, character);
-      glyph.size = static_cast<std::uint8_t>(bytes.size());
-      std::copy(bytes.begin(), bytes.end(), glyph.bytes.begin());
-    } else if (codePoint >= ' ' && codePoint < 0x7F) {
+    if (codePoint >= ' ' && codePoint < 0x7F) {
       glyph = Plain(static_cast<char>(codePoint));
     } else if (isBox) {
       glyph = Plain(kBoxLetters[character - kFirstBoxCharacter], true);
