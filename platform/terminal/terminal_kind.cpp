@@ -5,12 +5,10 @@
 namespace orvex::platform {
 namespace {
 
-// Leaving shifts out of the line-drawing set, and clears the screen for the terminals that have
-// only one.
-
 // The keyboard protocol has to report every key in order to report Alt; its text flag keeps
 // layouts and dead keys working. A terminal of no known kind is asked all, as a terminal ignores
-// what it does not know.
+// what it does not know. Leaving, every kind shifts out of the line-drawing set and clears the
+// screen, for the terminals that have only one.
 constexpr TerminalKind kXtermLike{
     .enterModes =
         "\x1b[?1049h"                        // the alternate screen
