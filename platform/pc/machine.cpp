@@ -88,7 +88,7 @@ void Exit(int exitCode) {
     routine();
   }
   machine.frontEnd->End(exitCode);
-  __builtin_unreachable();
+  __builtin_unreachable();  // GCC loses the [[noreturn]] of a virtual function in a call to it
 }
 
 }  // namespace orvex::pc
