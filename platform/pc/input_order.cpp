@@ -10,13 +10,10 @@
 namespace orvex::pc {
 namespace {
 
-// A message loop turns to the other device after one vain poll. The margin is for the odd poll that
-// a window procedure makes on its own.
-constexpr int kVainPollsOfALoneListener = 8;
-
 struct Listener {
-  int vainPolls = 0;  // behind the other device's event, since that device was last polled
-  bool polled = false;
+  bool polled = false;  // since the program last slept
+  bool alone =
+      false;  // it last slept having polled this device alone, and has not polled the other
 };
 
 struct Line {
@@ -36,9 +33,7 @@ InputDevice DeviceOf(const InputEvent& event) {
   return std::holds_alternative<MouseReport>(event) ? InputDevice::kMouse : InputDevice::kKeyboard;
 }
 
-bool ListensAlone(InputDevice device) {
-  return ListenerOf(device).vainPolls >= kVainPollsOfALoneListener;
-}
+bool ListensAlone(InputDevice device) { return ListenerOf(device).alone; }
 
 InputStream::iterator FirstOf(InputDevice device) {
   return std::ranges::find(line.events, device, DeviceOf);
@@ -64,12 +59,8 @@ void TakeInInput(Duration patience) {
 }
 
 void BeginPoll(InputDevice device) {
-  Listener& listener = ListenerOf(device);
-  listener.polled = true;
-  ListenerOf(Other(device)).vainPolls = 0;
-  const bool vain = IsFirstInLine(Other(device));
-  listener.vainPolls = vain ? std::min(listener.vainPolls + 1, kVainPollsOfALoneListener) : 0;
-
+  ListenerOf(device).polled = true;
+  ListenerOf(Other(device)).alone = false;
   if (line.events.empty() || (ListensAlone(device) && !NextEvent(device))) {
     Turn();
   } else {
@@ -85,7 +76,11 @@ const InputEvent* NextEvent(InputDevice device) {
 
 void DropNextEvent(InputDevice device) { line.events.erase(FirstOf(device)); }
 
-bool TakeAwaitedInput() {
+bool EndPass() {
+  for (const InputDevice device : {InputDevice::kKeyboard, InputDevice::kMouse}) {
+    Listener& listener = ListenerOf(device);
+    if (listener.polled && !ListenerOf(Other(device)).polled) listener.alone = true;
+  }
   const auto awaits = [](InputDevice device) {
     return std::exchange(ListenerOf(device).polled, false) && FirstOf(device) != line.events.end();
   };

@@ -2,7 +2,9 @@
 // its device, so nothing is lost however fast input comes, and nothing overtakes.
 //
 // The exception is a program that listens to one device alone, as a push button does until the
-// release: it reaches past the other device's events, which keep their order for later.
+// release: it reaches past the other device's events, which keep their order for later. A program
+// listens alone once it sleeps having polled one device, and not the other, since it last slept;
+// and until it polls the other. Polls without a sleep between them never reach past, however many.
 //
 // The rules that the program above relies on are stated together in program_input.h.
 #pragma once
@@ -27,7 +29,8 @@ void BeginPoll(InputDevice device);
 const InputEvent* NextEvent(InputDevice device);
 void DropNextEvent(InputDevice device);
 
-// Whether an event waits for a device that has been polled since the last call.
-bool TakeAwaitedInput();
+// The program is going to sleep, which ends its pass of polls. Answers whether an event waits for
+// a device that it polled in the pass, which the sleep must not keep waiting.
+bool EndPass();
 
 }  // namespace orvex::pc

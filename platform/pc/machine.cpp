@@ -73,7 +73,7 @@ void Turn() {
 }
 
 void Idle(int ticks) {
-  if (TakeAwaitedInput()) return;
+  if (EndPass()) return;
   Show();
   TakeInAll(ticks == kUntilInput ? Duration::max() : UntilTick(machine.lastShown, ticks));
 }

@@ -6,8 +6,10 @@
 // - One line. Keys and mouse reports wait in one line, in the order in which they came. An event
 //   leaves it only when the program polls its device, and a poll finds nothing while the other
 //   device's event is first; so nothing is lost however fast input comes, and nothing overtakes.
-//   A program that polls one device alone, as a push button does until its release, reaches past
-//   the other's events after a few vain polls; those keep their order for later.
+//   A program waits for one device alone, as a push button does until its release, by polling it
+//   and not the other before it sleeps (Idle): from then on it reaches past the other's events,
+//   which keep their order for later, until it polls the other again. A loop that waits for both
+//   polls both before each sleep, and a poll made between them never reaches past.
 // - One key at a time. A poll of the keyboard plays the user's keys through interrupt 9, as make
 //   and break codes, until one gives the program something to notice, and none while the BIOS
 //   holds a key unread.
