@@ -3,17 +3,11 @@
 
 #include <cstdint>
 
-#include "platform/pc/front_end.h"
-
 namespace orvex::pc {
 
 inline constexpr std::uint8_t kClockInterrupt = 0x1A;
 inline constexpr std::uint8_t kReadTicks = 0x00;  // in AH; the count comes in CX and DX
 
 inline constexpr std::uint32_t kTicksPerDay = 0x1800B0;
-
-// For the rest of the machine.
-void ResetClock();
-Duration UntilTick(Duration now, int ticksAhead);
 
 }  // namespace orvex::pc

@@ -1,12 +1,16 @@
-// The machine as its devices see it. PowerOn empties the bus and then resets each device, which
-// starts afresh and attaches itself: its vectors (SetVector), its ports and its memory.
+// The machine and its devices as they see each other, which a program never does. PowerOn empties
+// the bus and then resets each device, which starts afresh and attaches itself: its vectors
+// (SetVector), its ports and its memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "platform/pc/bus.h"
+#include "platform/pc/frame.h"
 #include "platform/pc/front_end.h"
 
 namespace orvex::pc {
@@ -42,5 +46,27 @@ struct MemoryHandlers {
 void AttachMemory(Address start, std::span<std::uint8_t> bytes);
 void AttachMemory(Address start, std::size_t size, MemoryHandlers handlers);
 void DetachMemory(Address start);
+
+// The devices, as the rest of the machine reaches them.
+void ResetClock();
+Duration UntilTick(Duration now, int ticksAhead);
+
+void ResetKeyboard();
+// Makes the shift flags tell the modifiers of a mouse report, for as long as it is current.
+void ShowMouseModifiers(std::uint8_t modifiers);
+
+// The pointer shows only once the user has touched the mouse.
+void ResetMouse();
+std::optional<Pointer> VisiblePointer();
+bool IsMouseButtonDown();
+
+void ResetSpeaker();
+
+// WriteToDevice takes the handles below kFirstFileHandle.
+void ResetDos();
+void ReportDriveNotReady(char letter);
+long WriteToDevice(int handle, std::string_view text);
+
+void ResetFarHeap();
 
 }  // namespace orvex::pc

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/pc/device.h"
 #include "platform/pc/dos_handles.h"
 #include "platform/pc/dos_kernel.h"
 #include "platform/pc/dos_paths.h"

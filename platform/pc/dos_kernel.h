@@ -53,9 +53,4 @@ inline constexpr std::size_t kDeviceNameOffset = 10;
 
 void SetCriticalErrorHandler(CriticalErrorHandler handler);
 
-// For the rest of the machine. WriteToDevice takes the handles below kFirstFileHandle.
-void ResetDos();
-void ReportDriveNotReady(char letter);
-long WriteToDevice(int handle, std::string_view text);
-
 }  // namespace orvex::pc

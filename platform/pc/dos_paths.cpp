@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/pc/device.h"
 #include "platform/pc/dos_files.h"
 #include "platform/pc/dos_kernel.h"
 #include "platform/pc/host_files.h"

@@ -9,6 +9,7 @@
 #include <new>
 #include <type_traits>
 
+#include "platform/pc/device.h"
 #include "platform/pc/machine.h"
 
 namespace orvex::pc {

@@ -36,7 +36,4 @@ void StopFailingAllocations();
 // How many allocations have been refused since a failure was last planned.
 int RefusedAllocations();
 
-// For the rest of the machine.
-void ResetFarHeap();
-
 }  // namespace orvex::pc

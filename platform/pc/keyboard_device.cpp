@@ -8,7 +8,6 @@
 #include "platform/pc/input_order.h"
 #include "platform/pc/keyboard_bios.h"
 #include "platform/pc/machine.h"
-#include "platform/pc/mouse_device.h"
 #include "platform/pc/program_input.h"
 
 namespace orvex::pc {

@@ -1,5 +1,5 @@
-// The keyboard and its BIOS. Ctrl+Break raises the BIOS break interrupt and Ctrl+C that of DOS;
-// neither is stored as a key.
+// The numbers by which a program talks to the keyboard and its BIOS. Ctrl+Break raises the BIOS
+// break interrupt and Ctrl+C that of DOS; neither is stored as a key.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +26,5 @@ inline constexpr std::uint8_t kEnhancedFunction = 0x10;  // added to each, for t
 inline constexpr Address kShiftFlags = BiosData(0x17);
 inline constexpr Address kKeyboardType = BiosData(0x96);
 inline constexpr std::uint8_t kHas101Keys = 0x10;
-
-// For the rest of the machine.
-void ResetKeyboard();
-
-// Makes the shift flags tell the modifiers of a mouse report, for as long as it is current.
-void ShowMouseModifiers(std::uint8_t modifiers);
 
 }  // namespace orvex::pc

@@ -2,14 +2,8 @@
 
 #include <vector>
 
-#include "platform/pc/bios_clock.h"
 #include "platform/pc/device.h"
-#include "platform/pc/dos_kernel.h"
-#include "platform/pc/far_heap.h"
 #include "platform/pc/input_order.h"
-#include "platform/pc/keyboard_device.h"
-#include "platform/pc/mouse_device.h"
-#include "platform/pc/speaker.h"
 #include "platform/pc/video_adapter.h"
 
 namespace orvex::pc {

@@ -6,7 +6,6 @@
 
 #include "platform/pc/device.h"
 #include "platform/pc/input_order.h"
-#include "platform/pc/keyboard_device.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/program_input.h"
 #include "platform/pc/video_adapter.h"

@@ -1,12 +1,9 @@
-// The mouse driver. It measures in pixels, and its state changes only in StepMouse
-// (program_input.h), so a program may read that state as often as it likes without missing
-// anything.
+// The numbers by which a program talks to the mouse driver. It measures in pixels, and its state
+// changes only in StepMouse (program_input.h), so a program may read that state as often as it
+// likes without missing anything.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-
-#include "platform/pc/frame.h"
 
 namespace orvex::pc {
 
@@ -28,10 +25,5 @@ inline constexpr std::uint16_t kMouseGetMotion = 11;
 inline constexpr std::uint16_t kMouseSetHandler = 12;  // accepted; no code lives at an address here
 inline constexpr std::uint16_t kMouseSetRatio = 15;
 inline constexpr std::uint16_t kMouseSetExclusion = 16;
-
-// For the rest of the machine. The pointer shows only once the user has touched the mouse.
-void ResetMouse();
-std::optional<Pointer> VisiblePointer();
-bool IsMouseButtonDown();
 
 }  // namespace orvex::pc

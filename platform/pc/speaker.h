@@ -19,7 +19,4 @@ inline constexpr std::uint8_t kSpeakerOn = 0x03;
 // Stands for a delay loop: the speaker stays as it is for that long, but the program carries on.
 void Delay(Duration length);
 
-// For the rest of the machine.
-void ResetSpeaker();
-
 }  // namespace orvex::pc
