@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by ./run and ./check: makes sure that what they need is on the machine.
 
 missing=()
