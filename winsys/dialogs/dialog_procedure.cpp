@@ -52,6 +52,11 @@ void DlgSend(WINDOW& dialog, WORD message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// Unlike the other built-in procedures, this one takes its messages in the forms that CompatFlags
+// gives them, since the program's dialog procedure hears each of them first: the modal loop and
+// IsDialogMessage hand it keys as they were queued, and SendMessage as they were sent. DefDlgProc
+// reads only the key's code, which every form keeps, and NormalWndProc takes the plain form of
+// what is passed on to it.
 LRESULT DialogWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef dialog(hwnd);
   const DLGDATA* data = DlgGetData(dialog);

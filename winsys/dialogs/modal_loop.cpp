@@ -133,11 +133,11 @@ void Converse(WINDOW& dialog, const WindowRef& owner) {
     SendMessage(owner.handle(), WM_ENTERIDLE, kIdleInDialog, dialog.hwnd);
     return IsRunning(dialog);
   };
-  MSG msg;
-  while (IsRunning(dialog) && QueueWaitForHead(msg, onIdle)) {
-    QueueRemoveHead(msg);
-    if (msg.message == WM_QUIT) return;
-    Deliver(dialog, msg);
+  MSG head;
+  while (IsRunning(dialog) && QueueWaitForHead(head, onIdle)) {
+    HeadMessage read = QueueTakeHead();
+    if (read.plain.message == WM_QUIT) return;
+    Deliver(dialog, read.queued);
   }
 }
 

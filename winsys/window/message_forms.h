@@ -6,10 +6,11 @@
 // are applied where a message leaves the system for whichever procedure a window has: by routing as
 // a message is read from the queue (ApplyKeyForms, ApplyMouseForms), and by the system's own sends
 // of mouse messages (ToMouseLParam). They are undone in one place, PlainForm: every built-in
-// procedure gets its messages through WithPlainForm, which calls it, and so do dispatch and the
-// loops that read the queue themselves. A built-in procedure passes the plain form on only to
-// another built-in procedure that it calls directly; through SendMessage, DefWindowProc and
-// CallWindowProc messages travel in the compatible forms.
+// procedure gets its messages through WithPlainForm, which calls it, dispatch calls it, and the
+// loops that read the queue themselves read the plain form that QueueTakeHead gives them. A
+// built-in procedure passes the plain form on only to another built-in procedure that it calls
+// directly; through SendMessage, DefWindowProc and CallWindowProc messages travel in the compatible
+// forms. The dialog procedure alone takes them (dialog_procedure.cpp says why).
 #pragma once
 
 #include <orvex/messages.h>

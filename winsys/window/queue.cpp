@@ -13,6 +13,7 @@
 #include "winsys/screen/idle.h"
 #include "winsys/screen/monitor.h"
 #include "winsys/window/above.h"
+#include "winsys/window/message_forms.h"
 #include "winsys/window/message_ring.h"
 #include "winsys/window/min_max.h"
 #include "winsys/window/routing.h"
@@ -171,6 +172,12 @@ void QueueSleep() {
 void QueueRemoveHead(MSG& msg) {
   while (!QueuePeekHead(msg)) QueueSleep();
   DropHead();
+}
+
+HeadMessage QueueTakeHead() {
+  MSG queued;
+  QueueRemoveHead(queued);
+  return {queued, PlainForm(queued)};
 }
 
 bool QueueHolds(HWND hwnd, WORD message, WPARAM wParam) {
