@@ -22,9 +22,10 @@ namespace orvex {
 LPARAM ToMouseLParam(HWND hwnd, LPARAM screenPoint);
 
 // The plain form of a message that a procedure of the window was given. A mouse message without a
-// window has never had the forms. WM_KEYDOWN becomes WM_CHAR whichever way it came. WM_SYSKEYDOWN
-// stays, and the built-in procedures leave it to the default processing, which ignores it; so does
-// a key's lParam, which they only pass on.
+// window has never had the forms. WM_KEYDOWN and WM_SYSKEYDOWN become WM_CHAR whichever way they
+// came, so that a built-in procedure meets every key as it does without the forms. A key's lParam
+// stays, since they only pass it on; where the system reads its shift state, KeyShiftState reads it
+// in either form.
 MSG PlainForm(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 
 inline MSG PlainForm(const MSG& msg) {

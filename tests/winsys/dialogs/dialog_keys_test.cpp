@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/winsys/dialogs/dialog_scene.h"
 
 namespace orvex::test {
@@ -171,6 +173,45 @@ TEST_P(DialogKeys, AltSpaceOpensTheSystemMenuOnce) {
   EXPECT_FALSE(screen.Shows("Close"));
   screen.Type("x");
   EXPECT_EQ(TextOf(kName), "x");
+}
+
+// Whether the dialog is modal, and the forms that CompatFlags gives the keys.
+class DialogKeyForms : public DialogScene,
+                       public testing::WithParamInterface<std::tuple<bool, WORD>> {
+ protected:
+  DialogKeyForms() {
+    const auto [modal, forms] = GetParam();
+    CompatFlags = forms;
+    modal ? RunModal(EveryControl()) : OpenModeless(EveryControl());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DialogKeyForms,
+                         testing::Combine(testing::Bool(),
+                                          testing::Values(0, kCompatKeyDown, kCompatKeyLParam,
+                                                          kCompatKeyDown | kCompatKeyLParam)));
+
+TEST_P(DialogKeyForms, TheAltKeysDoWhatTheyDoInThePlainForm) {
+  // Alt+Space is the system menu's before the dialog's procedure hears of it.
+  handler = [](const Message& got) { return IsKeyMessage(got.message); };
+  screen.TypeAlt(' ');
+  EXPECT_TRUE(screen.Shows("Close"));
+  screen.Type({kKeyEscape});
+  EXPECT_FALSE(screen.Shows("Close"));
+  handler = nullptr;
+
+  screen.TypeAlt('b');
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kBold), 1);
+
+  for (const char* item : {"pear", "apple"}) {
+    SendDlgItemMessage(dialog, kCombo, LB_ADDSTRING, 0, ToLParam(item));
+  }
+  SetFocus(GetWindow(GetDlgItem(dialog, kCombo), GW_CHILD));
+  screen.Type({kKeyAltDown});
+  EXPECT_TRUE(screen.Shows("apple"));
+  screen.Type({kKeyAltDown});
+  EXPECT_FALSE(screen.Shows("apple"));
+  EXPECT_TRUE(IsChild(GetDlgItem(dialog, kCombo), GetFocus()));
 }
 
 TEST_P(DialogKeys, AClickReachesItsControl) {
