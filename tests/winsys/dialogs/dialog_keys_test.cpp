@@ -229,5 +229,35 @@ TEST_P(DialogKeys, TheDialogMayBeDestroyedByItsOwnHotKey) {
   EXPECT_EQ(GetFocus(), owner);
 }
 
+TEST_P(DialogKeys, AClickOnAControlsBorderLeavesTheTabOrderAsTheTemplateGivesIt) {
+  const Dialog three{.place = {2, 1, 40, 16},
+                     .controls = {
+                         {kText, kNoId, {4, 2, 8, 1}, "~First", WS_GROUP},
+                         {kEdit, 11, {4, 3, 20, 3}, "", kStop | WS_BORDER},
+                         {kText, kNoId, {4, 6, 8, 1}, "~Second", WS_GROUP},
+                         {kEdit, 12, {4, 7, 20, 3}, "", kStop | WS_BORDER},
+                         {kText, kNoId, {4, 10, 8, 1}, "~Third", WS_GROUP},
+                         {kEdit, 13, {4, 11, 20, 3}, "", kStop | WS_BORDER},
+                     }};
+  if (GetParam()) {
+    EndDialog(dialog, 0);
+    screen.Settle();
+    RunModal(three);
+  } else {
+    DestroyWindow(dialog);
+    OpenModeless(three);
+  }
+  for (const POINT border : {POINT{10, 7}, POINT{10, 11}}) {
+    screen.Click(border);
+    SetFocus(Item(11));
+    EXPECT_EQ(Walk(kKeyTab, 3), (Commands{12, 13, 11}));
+    EXPECT_EQ(Walk(kKeyShiftTab, 3), (Commands{13, 12, 11}));
+    screen.TypeAlt('s');
+    EXPECT_EQ(FocusId(), 12);
+    screen.TypeAlt('t');
+    EXPECT_EQ(FocusId(), 13);
+  }
+}
+
 }  // namespace
 }  // namespace orvex::test
