@@ -1,3 +1,4 @@
+#include <string>
 #include <tuple>
 
 #include "tests/winsys/dialogs/dialog_scene.h"
@@ -33,10 +34,16 @@ Dialog EveryControl() {
           }};
 }
 
+std::string ModalOrModeless(const testing::TestParamInfo<bool>& each) {
+  return each.param ? "Modal" : "Modeless";
+}
+
 // The parameter says whether the dialog is modal.
 class DialogKeys : public DialogScene, public testing::WithParamInterface<bool> {
  protected:
-  DialogKeys() { GetParam() ? RunModal(EveryControl()) : OpenModeless(EveryControl()); }
+  explicit DialogKeys(const Dialog& layout = EveryControl()) {
+    GetParam() ? RunModal(layout) : OpenModeless(layout);
+  }
 
   HWND Item(WORD id) const { return GetDlgItem(dialog, id); }
 
@@ -51,8 +58,7 @@ class DialogKeys : public DialogScene, public testing::WithParamInterface<bool> 
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(, DialogKeys, testing::Bool(),
-                         [](const auto& each) { return each.param ? "Modal" : "Modeless"; });
+INSTANTIATE_TEST_SUITE_P(, DialogKeys, testing::Bool(), ModalOrModeless);
 
 TEST_P(DialogKeys, TabGoesRoundTheStopsAndIsNeverTyped) {
   EXPECT_EQ(FocusId(), kName);
@@ -229,24 +235,23 @@ TEST_P(DialogKeys, TheDialogMayBeDestroyedByItsOwnHotKey) {
   EXPECT_EQ(GetFocus(), owner);
 }
 
-TEST_P(DialogKeys, AClickOnAControlsBorderLeavesTheTabOrderAsTheTemplateGivesIt) {
-  const Dialog three{.place = {2, 1, 40, 16},
-                     .controls = {
-                         {kText, kNoId, {4, 2, 8, 1}, "~First", WS_GROUP},
-                         {kEdit, 11, {4, 3, 20, 3}, "", kStop | WS_BORDER},
-                         {kText, kNoId, {4, 6, 8, 1}, "~Second", WS_GROUP},
-                         {kEdit, 12, {4, 7, 20, 3}, "", kStop | WS_BORDER},
-                         {kText, kNoId, {4, 10, 8, 1}, "~Third", WS_GROUP},
-                         {kEdit, 13, {4, 11, 20, 3}, "", kStop | WS_BORDER},
-                     }};
-  if (GetParam()) {
-    EndDialog(dialog, 0);
-    screen.Settle();
-    RunModal(three);
-  } else {
-    DestroyWindow(dialog);
-    OpenModeless(three);
-  }
+// Three bordered fields, each under its label.
+struct BorderedFields : DialogKeys {
+  BorderedFields()
+      : DialogKeys({.place = {2, 1, 40, 16},
+                    .controls = {
+                        {kText, kNoId, {4, 2, 8, 1}, "~First", WS_GROUP},
+                        {kEdit, 11, {4, 3, 20, 3}, "", kStop | WS_BORDER},
+                        {kText, kNoId, {4, 6, 8, 1}, "~Second", WS_GROUP},
+                        {kEdit, 12, {4, 7, 20, 3}, "", kStop | WS_BORDER},
+                        {kText, kNoId, {4, 10, 8, 1}, "~Third", WS_GROUP},
+                        {kEdit, 13, {4, 11, 20, 3}, "", kStop | WS_BORDER},
+                    }}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, BorderedFields, testing::Bool(), ModalOrModeless);
+
+TEST_P(BorderedFields, AClickOnABorderLeavesTheTabOrderAsTheTemplateGivesIt) {
   for (const POINT border : {POINT{10, 7}, POINT{10, 11}}) {
     screen.Click(border);
     SetFocus(Item(11));
