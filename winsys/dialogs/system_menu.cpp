@@ -110,7 +110,8 @@ bool RunLoop(MENUINFO& menu) {
     HeadMessage read = QueueTakeHead();
     if (TakeClick(menu, read.plain) || !Concerns(menu, read.queued.hwnd)) continue;
     DispatchMessage(&read.queued);
-    if (!menu.open && read.plain.message == WM_CHAR && read.plain.wParam == kKeyEscape) return false;
+    const bool escape = read.plain.message == WM_CHAR && read.plain.wParam == kKeyEscape;
+    if (!menu.open && escape) return false;
   }
   return true;
 }

@@ -36,8 +36,8 @@ bool QueueWaitForHead(MSG& msg, OnIdle onIdle) {
 void QueueRemoveHead(MSG& msg);
 
 // A message that a loop of the system took from the head: as it was queued, with the CompatFlags
-// forms that routing gave it, which is the form to dispatch or to hand to a program's procedure; and
-// in the plain form, which is the one that the loop itself reads.
+// forms that routing gave it, which is the form to dispatch or to hand to a program's procedure;
+// and in the plain form, which is the one that the loop itself reads.
 struct HeadMessage {
   MSG queued;
   MSG plain;
