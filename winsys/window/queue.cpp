@@ -24,9 +24,9 @@ namespace {
 
 constexpr std::size_t kQueueCapacity = 256;
 
-// Beyond those, slots that only WM_QUIT may take, so that a program whose queue is full can still
-// be ended: a quit for each modal loop that can be running and for the program's own, with room to
-// spare for the copies that a broadcast sends.
+// Beyond those, slots that only WM_QUIT may take, so that a full queue still lets the program end.
+// Each running loop, the program's and every modal one, ends on a quit of its own, and
+// PostQuitMessage posts one to every top-level window; far fewer than these ever wait at once.
 constexpr std::size_t kQuitSlots = 32;
 
 // One poll takes up to two events from the devices: an Alt tap and a mouse event.
