@@ -44,7 +44,8 @@ inline void DrawFrameByFocus(const WINDOW& window) {
   DrawFrame(window, window.hwnd == FocusWindow);
 }
 
-// Answers 1, 0 when the control cannot be seen, or kNoControl.
+// Paints the control with `paint` if it can be seen. Answers 1 when it painted; 0 when the control
+// or an ancestor is hidden, and nothing was drawn; kNoControl when the handle names no window.
 inline int PaintIfVisible(HWND hwnd, void (*paint)(WINDOW&)) {
   const WindowRef control(hwnd);
   if (!control) return kNoControl;

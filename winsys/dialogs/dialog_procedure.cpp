@@ -10,12 +10,14 @@
 #include "winsys/dialogs/dialog_record.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/message_forms.h"
 
 namespace orvex {
 namespace {
 
-bool IsAltSpace(WORD message, WPARAM wParam, LPARAM lParam) {
-  return IsKeyMessage(message) && wParam == kKeySpace && (lParam & kAltHeld);
+bool IsAltSpace(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
+  return IsKeyMessage(message) && wParam == kKeySpace &&
+         (KeyShiftState({hwnd, message, wParam, lParam}) & kAltHeld);
 }
 
 // Such a dialog leaves to its class what DefDlgProc would do.
@@ -52,12 +54,17 @@ void DlgSend(WINDOW& dialog, WORD message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// Unlike the other built-in procedures, this one takes its messages in the forms that CompatFlags
+// gives them, since the program's dialog procedure hears each of them first: the modal loop and
+// IsDialogMessage hand it keys as they were queued, and SendMessage as they were sent. It reads Alt
+// through KeyShiftState, DefDlgProc reads only the key's code, which every form keeps, and
+// NormalWndProc takes the plain form of what is passed on to it.
 LRESULT DialogWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   const WindowRef dialog(hwnd);
   const DLGDATA* data = DlgGetData(dialog);
   if (!data) return 0;
 
-  if (IsAltSpace(message, wParam, lParam) && dialog->hSysMenu) {
+  if (IsAltSpace(hwnd, message, wParam, lParam) && dialog->hSysMenu) {
     WinTrackSysMenu(hwnd);
     return 1;
   }

@@ -60,6 +60,16 @@ void HandFocusBack(MENUINFO& menu) {
   SendMessage(heir.handle(), WM_SETFOCUS, menu.IsBar() ? 0 : menu.handle(), 0);
 }
 
+// The focus went on from the menus to another window. The one that they took it from has heard
+// that it lost it to them, and keeps showing it in its frame until it learns where it went; its
+// procedure, which has been told already, is not told again.
+void LetFocusGo(MENUINFO& menu, HWND nextFocus) {
+  const WindowRef left = std::exchange(menu.previousFocus, {});
+  if (left && !left->destroying && left.handle() != nextFocus) {
+    NormalWndProc(left.handle(), WM_KILLFOCUS, nextFocus, 0);
+  }
+}
+
 // The focus raised the bar over all windows. Those that lay on it are to cover it again.
 void SinkToOwner(WINDOW& bar) {
   WINDOW* owner = bar.parent;
@@ -134,7 +144,11 @@ void MenuClose(MENUINFO& menu, HWND nextFocus) {
     MenuDraw(*outermost);
     SinkToOwner(outermost->window);
   }
-  if (!focusIsMoving) HandFocusBack(*outermost);
+  if (focusIsMoving) {
+    LetFocusGo(*outermost, nextFocus);
+  } else {
+    HandFocusBack(*outermost);
+  }
   if (outermost->IsBar()) SendMessage(outermost->window.ParentHandle(), WM_MENUSELECT, 0, 0);
 }
 

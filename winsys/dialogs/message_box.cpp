@@ -201,6 +201,7 @@ BOOL MessageBoxProc(HWND box, WORD message, WPARAM wParam, LPARAM /*lParam*/) {
   switch (message) {
     case WM_INITDIALOG: return FocusDefaultButton(box);
     case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
     case WM_CHAR: return OnKey(box, wParam);
     case WM_COMMAND: return EndDialog(box, wParam);
     case WM_QUIT: return EndDialog(box, IDCANCEL);

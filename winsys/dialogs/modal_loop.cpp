@@ -133,11 +133,11 @@ void Converse(WINDOW& dialog, const WindowRef& owner) {
     SendMessage(owner.handle(), WM_ENTERIDLE, kIdleInDialog, dialog.hwnd);
     return IsRunning(dialog);
   };
-  MSG msg;
-  while (IsRunning(dialog) && QueueWaitForHead(msg, onIdle)) {
-    QueueRemoveHead(msg);
-    if (msg.message == WM_QUIT) return;
-    Deliver(dialog, msg);
+  MSG head;
+  while (IsRunning(dialog) && QueueWaitForHead(head, onIdle)) {
+    HeadMessage read = QueueTakeHead();
+    if (read.plain.message == WM_QUIT) return;
+    Deliver(dialog, read.queued);
   }
 }
 
@@ -166,10 +166,14 @@ int DialogBoxWindow(HWND dialog, LPARAM param) {
   window->style |= WS_HIDDEN;
   WinRebuildOwnerMap();
 
+  const WindowRef under = ModalStack.empty() ? WindowRef() : ModalStack.back();
   const InputHolders holders = InputHolders::TakeInput(*window);
   SetParent(window->hwnd, 0);
   EnableOtherTopWindows(window->hwnd, FALSE);
   ModalStack.push_back(window);
+  // The dialog that ran until now is neither active nor enabled while this one runs, and looks it
+  // at once, as it would after a redraw; and so it looks itself again afterwards.
+  if (under) RepaintWindow(under.handle());
   const Backdrop backdrop(*window);
 
   Initialise(*window, param);
@@ -185,6 +189,7 @@ int DialogBoxWindow(HWND dialog, LPARAM param) {
   WinRebuildOwnerMap();
   backdrop.Uncover(*window);
   holders.GiveBack();
+  if (under) RepaintWindow(under.handle());
   return result;
 }
 

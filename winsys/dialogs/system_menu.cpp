@@ -77,8 +77,7 @@ void SendMouse(const MENUINFO& menu, WORD message, WPARAM shiftState, POINT poin
 
 // Takes a click on the glyph, which is the menu's, and one outside, which closes the menu and goes
 // back into the queue to find its window. False for any other message.
-bool TakeClick(MENUINFO& menu, const MSG& read) {
-  const MSG msg = PlainForm(read);
+bool TakeClick(MENUINFO& menu, const MSG& msg) {
   if (msg.message != WM_LBUTTONDOWN && msg.message != WM_LBUTTONDBLCLK) return false;
   const POINT point = ToPoint(msg.lParam);
   if (IsUnderOpenMenus(menu, point)) return false;
@@ -105,13 +104,14 @@ bool RunLoop(MENUINFO& menu) {
     SendMessage(menu.window.ParentHandle(), WM_ENTERIDLE, kIdleInMenu, menu.handle());
     return menu.open;
   };
-  MSG msg;
-  while (menu.open && QueueWaitForHead(msg, onIdle)) {
-    if (msg.message == WM_SYSCOMMAND || msg.message == WM_QUIT) break;
-    QueueRemoveHead(msg);
-    if (TakeClick(menu, msg) || !Concerns(menu, msg.hwnd)) continue;
-    DispatchMessage(&msg);
-    if (!menu.open && msg.message == WM_CHAR && msg.wParam == kKeyEscape) return false;
+  MSG head;
+  while (menu.open && QueueWaitForHead(head, onIdle)) {
+    if (head.message == WM_SYSCOMMAND || head.message == WM_QUIT) break;
+    HeadMessage read = QueueTakeHead();
+    if (TakeClick(menu, read.plain) || !Concerns(menu, read.queued.hwnd)) continue;
+    DispatchMessage(&read.queued);
+    const bool escape = read.plain.message == WM_CHAR && read.plain.wParam == kKeyEscape;
+    if (!menu.open && escape) return false;
   }
   return true;
 }

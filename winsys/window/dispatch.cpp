@@ -43,6 +43,12 @@ bool IsSwitchKey(WORD key) {
   return unshifted == kKeyCtrlF6 || unshifted == kKeyCtrlTab;
 }
 
+// Delivers a key to its window, the focus window when it has none, and takes the system's keys on
+// the way:
+//   Alt+Space           opens the system menu of the first window, from this one up through its
+//                       parents, that has one and is enabled; with none, the key is delivered
+//   Ctrl+F6, Ctrl+Tab   become WM_SYSCOMMAND with SC_NEXTWINDOW, or SC_PREVWINDOW with Shift
+// Under kCompatKeyDown, a key that is no character goes as WM_KEYDOWN, or with Alt WM_SYSKEYDOWN.
 // False when the key opened a system menu instead of being delivered.
 bool DispatchKey(MSG& msg) {
   const WORD shiftBits = KeyShiftState(msg);

@@ -46,7 +46,7 @@ void ApplyMouseForms(MSG& msg) {
 
 MSG PlainForm(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
   MSG msg{.hwnd = hwnd, .message = message, .wParam = wParam, .lParam = lParam};
-  if (message == WM_KEYDOWN) {
+  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
     msg.message = WM_CHAR;
   } else if (!IsMouseMessage(message) || hwnd == 0) {
     return msg;

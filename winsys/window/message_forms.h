@@ -6,10 +6,11 @@
 // are applied where a message leaves the system for whichever procedure a window has: by routing as
 // a message is read from the queue (ApplyKeyForms, ApplyMouseForms), and by the system's own sends
 // of mouse messages (ToMouseLParam). They are undone in one place, PlainForm: every built-in
-// procedure gets its messages through WithPlainForm, which calls it, and so do dispatch and the
-// loops that read the queue themselves. A built-in procedure passes the plain form on only to
-// another built-in procedure that it calls directly; through SendMessage, DefWindowProc and
-// CallWindowProc messages travel in the compatible forms.
+// procedure gets its messages through WithPlainForm, which calls it, dispatch calls it, and the
+// loops that read the queue themselves read the plain form that QueueTakeHead gives them. A
+// built-in procedure passes the plain form on only to another built-in procedure that it calls
+// directly; through SendMessage, DefWindowProc and CallWindowProc messages travel in the compatible
+// forms. The dialog procedure alone takes them (dialog_procedure.cpp says why).
 #pragma once
 
 #include <orvex/messages.h>
@@ -21,9 +22,10 @@ namespace orvex {
 LPARAM ToMouseLParam(HWND hwnd, LPARAM screenPoint);
 
 // The plain form of a message that a procedure of the window was given. A mouse message without a
-// window has never had the forms. WM_KEYDOWN becomes WM_CHAR whichever way it came. WM_SYSKEYDOWN
-// stays, and the built-in procedures leave it to the default processing, which ignores it; so does
-// a key's lParam, which they only pass on.
+// window has never had the forms. WM_KEYDOWN and WM_SYSKEYDOWN become WM_CHAR whichever way they
+// came, so that a built-in procedure meets every key as it does without the forms. A key's lParam
+// stays, since they only pass it on; where the system reads its shift state, KeyShiftState reads it
+// in either form.
 MSG PlainForm(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 
 inline MSG PlainForm(const MSG& msg) {

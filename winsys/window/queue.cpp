@@ -13,6 +13,7 @@
 #include "winsys/screen/idle.h"
 #include "winsys/screen/monitor.h"
 #include "winsys/window/above.h"
+#include "winsys/window/message_forms.h"
 #include "winsys/window/message_ring.h"
 #include "winsys/window/min_max.h"
 #include "winsys/window/routing.h"
@@ -22,6 +23,11 @@ namespace orvex {
 namespace {
 
 constexpr std::size_t kQueueCapacity = 256;
+
+// Beyond those, slots that only WM_QUIT may take, so that a full queue still lets the program end.
+// Each running loop, the program's and every modal one, ends on a quit of its own, and
+// PostQuitMessage posts one to every top-level window; far fewer than these ever wait at once.
+constexpr std::size_t kQuitSlots = 32;
 
 // One poll takes up to two events from the devices: an Alt tap and a mouse event.
 constexpr std::size_t kRoomForPoll = 2;
@@ -46,12 +52,17 @@ struct Filter {
   }
 };
 
+// The free slots below a limit on the count.
+std::size_t RoomBelow(std::size_t limit) {
+  return SysMsgQueue.count < limit ? limit - SysMsgQueue.count : 0;
+}
+
 // What was taken out of a range keeps its place only while nobody needs it.
-bool MakeRoom(std::size_t wanted) {
-  if (SysMsgQueue.Room() < wanted) {
+bool MakeRoom(std::size_t wanted, std::size_t limit = kQueueCapacity) {
+  if (RoomBelow(limit) < wanted) {
     QueueDropAll(SysMsgQueue, [](const MSG& msg) { return msg.message == kTakenMessage; });
   }
-  return SysMsgQueue.Room() >= wanted;
+  return RoomBelow(limit) >= wanted;
 }
 
 bool MayPoll() { return !(SysStateFlags & kStateNoPolling); }
@@ -139,12 +150,13 @@ void WaitForRange(MSG& msg, const Filter& filter) {
 
 }  // namespace
 
-void InitSystemQueue() { QueueInit(SysMsgQueue, kQueueCapacity); }
+void InitSystemQueue() { QueueInit(SysMsgQueue, kQueueCapacity + kQuitSlots); }
 
 InputHookProc SetInputHook(InputHookProc hook) { return std::exchange(InputHook, hook); }
 
 BOOL PostInputEvent(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam, DWORD time) {
-  return MakeRoom(1) && QueuePut(SysMsgQueue, {hwnd, message, wParam, lParam, time});
+  const std::size_t limit = message == WM_QUIT ? kQueueCapacity + kQuitSlots : kQueueCapacity;
+  return MakeRoom(1, limit) && QueuePut(SysMsgQueue, {hwnd, message, wParam, lParam, time});
 }
 
 bool QueuePeekHead(MSG& msg) {
@@ -171,6 +183,12 @@ void QueueSleep() {
 void QueueRemoveHead(MSG& msg) {
   while (!QueuePeekHead(msg)) QueueSleep();
   DropHead();
+}
+
+HeadMessage QueueTakeHead() {
+  MSG queued;
+  QueueRemoveHead(queued);
+  return {queued, PlainForm(queued)};
 }
 
 bool QueueHolds(HWND hwnd, WORD message, WPARAM wParam) {

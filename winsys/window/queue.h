@@ -35,6 +35,17 @@ bool QueueWaitForHead(MSG& msg, OnIdle onIdle) {
 // Waits for a head message and removes it.
 void QueueRemoveHead(MSG& msg);
 
+// A message that a loop of the system took from the head: as it was queued, with the CompatFlags
+// forms that routing gave it, which is the form to dispatch or to hand to a program's procedure;
+// and in the plain form, which is the one that the loop itself reads.
+struct HeadMessage {
+  MSG queued;
+  MSG plain;
+};
+
+// Waits for a head message and removes it, in both forms.
+HeadMessage QueueTakeHead();
+
 // The ticks until the next timer is due, 0 when one is; nothing without timers.
 std::optional<DWORD> TicksUntilTimer();
 

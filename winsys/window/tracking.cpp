@@ -12,7 +12,6 @@
 #include <orvex/windows.h>
 
 #include "winsys/screen/saved_screen.h"
-#include "winsys/window/message_forms.h"
 #include "winsys/window/min_max.h"
 #include "winsys/window/queue.h"
 #include "winsys/window/repaint.h"
@@ -77,9 +76,7 @@ class Tracker {
   // Takes every message until the user has done. Answers the rectangle, unless it was given up.
   std::optional<RECT> Run() {
     while (window_.hwnd != 0) {
-      MSG read;
-      QueueRemoveHead(read);
-      const MSG msg = PlainForm(read);
+      const MSG msg = QueueTakeHead().plain;
       const bool isKey = msg.message == WM_CHAR;
       if (msg.message == WM_LBUTTONUP || (isKey && msg.wParam == kKeyEnter)) return current_;
       if (isKey && msg.wParam == kKeyEscape) break;

@@ -40,20 +40,16 @@ bool IsCovered(const WINDOW& window);
 // Takes the window out of WindowList, and answers whether it was there.
 bool WinListRemove(WINDOW& window);
 
-// These change the order alone; the caller rebuilds the ownership map.
+// These change the order alone; the caller rebuilds the ownership map. They reorder the z-order,
+// never the creation order, which is a dialog's Tab order and the order of its labels and hot keys.
 void WinPlaceInFrontOf(WINDOW& window, WINDOW& other);
-void WinToFrontOfSiblings(WINDOW& window, bool inCreationList, bool inZList);
+void WinToFrontOfSiblings(WINDOW& window);  // in its parent's z-order
 void WinToTopOfZOrder(WINDOW& window, bool raiseInParent);
 void WinRaiseTree(WINDOW& window, bool raiseInParent);  // with its descendants and menu bars
 
-// Whether a window also goes to the front of its parent's lists, or keeps its place there, as a
+// Whether a window also goes to the front of its parent's z-order, or keeps its place there, as a
 // child or a menu bar carried along with its parent does.
 inline constexpr bool kRaiseInParent = true;
 inline constexpr bool kKeepPlaceInParent = false;
-
-// Which of its parent's lists WinToFrontOfSiblings reorders.
-inline constexpr bool kInCreationList = true;
-inline constexpr bool kNotInCreationList = false;
-inline constexpr bool kInZList = true;
 
 }  // namespace orvex

@@ -101,7 +101,10 @@ void DrawTopRow(const WINDOW& window, int frameStyle, Attr attr) {
     WinFillOwnedCells(window, LineAt(window.rcWindow, window.rcWindow.top),
                       CharsOf(window, frameStyle).top, attr);
   } else {
-    // A control that is losing the focus still has it while it draws its frame inactive.
+    // The window's state already says what the row is to show: SetFocus and activation set
+    // FocusWindow and ActiveWindow before they send WM_SETFOCUS or WM_NCACTIVATE, and SetFocus
+    // clears FocusWindow before it sends WM_KILLFOCUS. An inactive frame stays inactive even so,
+    // for a window that is drawn so while it is still the active one; a menu's row never shows it.
     const bool active = frameStyle != kFrameInactive && !window.IsMenu() && LooksActive(window);
     WinDrawCaption(window.hwnd, active);
   }

@@ -66,15 +66,13 @@ void WinPlaceInFrontOf(WINDOW& window, WINDOW& other) {
   ChainPush(before ? before->next : WindowList, &WINDOW::next, window);
 }
 
-void WinToFrontOfSiblings(WINDOW& window, bool inCreationList, bool inZList) {
-  if (!window.parent) return;
-  if (inCreationList) ChainMoveToFront(window.parent->firstChild, &WINDOW::nextSibling, window);
-  if (inZList) ChainMoveToFront(window.parent->firstZChild, &WINDOW::nextZSibling, window);
+void WinToFrontOfSiblings(WINDOW& window) {
+  if (window.parent) ChainMoveToFront(window.parent->firstZChild, &WINDOW::nextZSibling, window);
 }
 
 void WinToTopOfZOrder(WINDOW& window, bool raiseInParent) {
   ChainMoveToFront(WindowList, &WINDOW::next, window);
-  WinToFrontOfSiblings(window, kNotInCreationList, raiseInParent);
+  if (raiseInParent) WinToFrontOfSiblings(window);
 }
 
 void WinRaiseTree(WINDOW& window, bool raiseInParent) {
@@ -108,7 +106,7 @@ BOOL BringChainToTop(HWND hwnd) {
   const WindowRef highest = chain.size() > 1 ? outermost : WindowRef(window->parent);
   const bool uncovers = IsCovered(*outermost) || IsCovered(*window);
 
-  for (const WindowRef& link : chain) WinToFrontOfSiblings(*link, kInCreationList, kInZList);
+  for (const WindowRef& link : chain) WinToFrontOfSiblings(*link);
   WinRaiseTree(*outermost, kRaiseInParent);
   WinRaiseTree(*window, kRaiseInParent);
   WinRebuildOwnerMap();

@@ -1,3 +1,6 @@
+#include <string>
+#include <tuple>
+
 #include "tests/winsys/dialogs/dialog_scene.h"
 
 namespace orvex::test {
@@ -31,10 +34,16 @@ Dialog EveryControl() {
           }};
 }
 
+std::string ModalOrModeless(const testing::TestParamInfo<bool>& each) {
+  return each.param ? "Modal" : "Modeless";
+}
+
 // The parameter says whether the dialog is modal.
 class DialogKeys : public DialogScene, public testing::WithParamInterface<bool> {
  protected:
-  DialogKeys() { GetParam() ? RunModal(EveryControl()) : OpenModeless(EveryControl()); }
+  explicit DialogKeys(const Dialog& layout = EveryControl()) {
+    GetParam() ? RunModal(layout) : OpenModeless(layout);
+  }
 
   HWND Item(WORD id) const { return GetDlgItem(dialog, id); }
 
@@ -49,8 +58,7 @@ class DialogKeys : public DialogScene, public testing::WithParamInterface<bool> 
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(, DialogKeys, testing::Bool(),
-                         [](const auto& each) { return each.param ? "Modal" : "Modeless"; });
+INSTANTIATE_TEST_SUITE_P(, DialogKeys, testing::Bool(), ModalOrModeless);
 
 TEST_P(DialogKeys, TabGoesRoundTheStopsAndIsNeverTyped) {
   EXPECT_EQ(FocusId(), kName);
@@ -173,6 +181,45 @@ TEST_P(DialogKeys, AltSpaceOpensTheSystemMenuOnce) {
   EXPECT_EQ(TextOf(kName), "x");
 }
 
+// Whether the dialog is modal, and the forms that CompatFlags gives the keys.
+class DialogKeyForms : public DialogScene,
+                       public testing::WithParamInterface<std::tuple<bool, WORD>> {
+ protected:
+  DialogKeyForms() {
+    const auto [modal, forms] = GetParam();
+    CompatFlags = forms;
+    modal ? RunModal(EveryControl()) : OpenModeless(EveryControl());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DialogKeyForms,
+                         testing::Combine(testing::Bool(),
+                                          testing::Values(0, kCompatKeyDown, kCompatKeyLParam,
+                                                          kCompatKeyDown | kCompatKeyLParam)));
+
+TEST_P(DialogKeyForms, TheAltKeysDoWhatTheyDoInThePlainForm) {
+  // Alt+Space is the system menu's before the dialog's procedure hears of it.
+  handler = [](const Message& got) { return IsKeyMessage(got.message); };
+  screen.TypeAlt(' ');
+  EXPECT_TRUE(screen.Shows("Close"));
+  screen.Type({kKeyEscape});
+  EXPECT_FALSE(screen.Shows("Close"));
+  handler = nullptr;
+
+  screen.TypeAlt('b');
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kBold), 1);
+
+  for (const char* item : {"pear", "apple"}) {
+    SendDlgItemMessage(dialog, kCombo, LB_ADDSTRING, 0, ToLParam(item));
+  }
+  SetFocus(GetWindow(GetDlgItem(dialog, kCombo), GW_CHILD));
+  screen.Type({kKeyAltDown});
+  EXPECT_TRUE(screen.Shows("apple"));
+  screen.Type({kKeyAltDown});
+  EXPECT_FALSE(screen.Shows("apple"));
+  EXPECT_TRUE(IsChild(GetDlgItem(dialog, kCombo), GetFocus()));
+}
+
 TEST_P(DialogKeys, AClickReachesItsControl) {
   screen.Click(screen.Locate("Bold"));
   screen.Click(screen.Locate("Apply"));
@@ -186,6 +233,35 @@ TEST_P(DialogKeys, TheDialogMayBeDestroyedByItsOwnHotKey) {
   screen.TypeAlt('a');
   EXPECT_FALSE(screen.Shows("Apply"));
   EXPECT_EQ(GetFocus(), owner);
+}
+
+// Three bordered fields, each under its label.
+struct BorderedFields : DialogKeys {
+  BorderedFields()
+      : DialogKeys({.place = {2, 1, 40, 16},
+                    .controls = {
+                        {kText, kNoId, {4, 2, 8, 1}, "~First", WS_GROUP},
+                        {kEdit, 11, {4, 3, 20, 3}, "", kStop | WS_BORDER},
+                        {kText, kNoId, {4, 6, 8, 1}, "~Second", WS_GROUP},
+                        {kEdit, 12, {4, 7, 20, 3}, "", kStop | WS_BORDER},
+                        {kText, kNoId, {4, 10, 8, 1}, "~Third", WS_GROUP},
+                        {kEdit, 13, {4, 11, 20, 3}, "", kStop | WS_BORDER},
+                    }}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, BorderedFields, testing::Bool(), ModalOrModeless);
+
+TEST_P(BorderedFields, AClickOnABorderLeavesTheTabOrderAsTheTemplateGivesIt) {
+  for (const POINT border : {POINT{10, 7}, POINT{10, 11}}) {
+    screen.Click(border);
+    SetFocus(Item(11));
+    EXPECT_EQ(Walk(kKeyTab, 3), (Commands{12, 13, 11}));
+    EXPECT_EQ(Walk(kKeyShiftTab, 3), (Commands{13, 12, 11}));
+    screen.TypeAlt('s');
+    EXPECT_EQ(FocusId(), 12);
+    screen.TypeAlt('t');
+    EXPECT_EQ(FocusId(), 13);
+  }
 }
 
 }  // namespace

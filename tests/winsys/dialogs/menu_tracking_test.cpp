@@ -1,6 +1,9 @@
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <orvex/dialogs.h>
+#include <orvex/geometry.h>
 #include <orvex/message_queue.h>
 #include <orvex/state.h>
 
@@ -123,6 +126,50 @@ TEST_F(MenuTracking, AFocusThatIsTakenAwayIsNotHandedBackAsWell) {
   EXPECT_EQ(recorder.Take({WM_SETFOCUS}), (Messages{{child, WM_SETFOCUS, more, 0}}));
   SetFocus(focus = owner);
   ExpectClosed();
+}
+
+TEST_F(MenuTracking, AFrameThatShowsTheFocusLosesItWhereverTheFocusGoesFromTheBar) {
+  const HWND plain = recorder.Create({45, 2, 70, 10}, WS_BORDER);
+  const HWND other = recorder.Create({45, 13, 70, 20}, WS_OVERLAPPEDWINDOW, 0, "Other");
+  const HMENU itsBar = CreateMenu();
+  const HMENU go = CreateMenu();
+  AppendMenu(go, 0, kOne, "~Stay");
+  AppendMenu(itsBar, MF_POPUP, go, "~Go");
+  SetMenu(plain, itsBar);
+  RedrawScreen();
+  RECT rect;
+  GetWindowRect(plain, &rect);
+  const auto look = [&] { return screen.Picture(rect) + screen.Colors(rect); };
+  const auto bottomRow = [&] {
+    const RECT row{rect.left, rect.bottom, rect.right, rect.bottom};
+    return screen.Picture(row) + screen.Colors(row);
+  };
+  SetFocus(plain);
+  const std::string focused = bottomRow();
+  SetFocus(child);
+  const std::string unfocused = look();
+  ASSERT_NE(focused, bottomRow());
+
+  const struct {
+    const char* what;
+    std::function<void()> open;
+    std::function<void()> leave;
+  } ways[] = {
+      {"tap, a child", [&] { screen.TapAlt(); }, [&] { SetFocus(child); }},
+      {"tap, another window", [&] { screen.TapAlt(); }, [&] { SetFocus(other); }},
+      {"popup, a child", [&] { screen.TypeAlt('g'); }, [&] { SetFocus(child); }},
+      {"popup, another window", [&] { screen.TypeAlt('g'); }, [&] { SetFocus(other); }},
+  };
+  for (const auto& [what, open, leave] : ways) {
+    SCOPED_TRACE(what);
+    SetFocus(plain);
+    open();
+    EXPECT_EQ(bottomRow(), focused);
+    leave();
+    screen.Settle();
+    EXPECT_NE(FocusWindow, plain);
+    EXPECT_EQ(look(), unfocused);
+  }
 }
 
 TEST_F(MenuTracking, AMenuDestroyedWhileOpenGivesEverythingBack) {

@@ -140,6 +140,22 @@ TEST(MessageBox, ShowsTheVersionOverItself) {
   EXPECT_EQ(box.answer, IDYES);
 }
 
+TEST(MessageBox, TakesTheSameKeysInEveryKeyForm) {
+  for (const WORD forms :
+       {kCompatKeyDown, kCompatKeyLParam, WORD{kCompatKeyDown | kCompatKeyLParam}}) {
+    InFreshProcess([forms] {
+      Screen screen;
+      CompatFlags = forms;
+      const Box box(screen, "Well?", nullptr, MB_YESNO);
+      screen.Type({kKeyAltEquals});
+      EXPECT_TRUE(screen.Shows(VersionBanner));
+      screen.Type({kKeyEnter, 'n'});
+      EXPECT_EQ(box.answer, IDNO);
+      return std::string();
+    });
+  }
+}
+
 TEST(MessageBox, StaysOnAnyScreenWithAnyTextAndCaption) {
   for (const pc::ScreenSize size : {pc::kSmallestScreen, pc::kLargestScreen}) {
     InFreshProcess([size] {

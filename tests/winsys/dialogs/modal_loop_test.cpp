@@ -59,6 +59,27 @@ TEST_F(ModalLoop, NestedDialogsEachGiveBackWhatTheyFound) {
   EXPECT_EQ(results, Results(kDepth, IDCANCEL));
 }
 
+TEST_F(ModalLoop, TheDialogUnderANestedOneShowsItselfInactiveAtOnce) {
+  const auto look = [this](HWND hwnd) {
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    return screen.Picture(rect) + screen.Colors(rect);
+  };
+  for (const DWORD style : {DWORD{WS_DLGFRAME}, DWORD{WS_CAPTION}, DWORD{WS_SHADOW}}) {
+    SCOPED_TRACE(style);
+    const HWND outer = RunModal(Asking(2, style));
+    const std::string active = look(outer);
+    RunModal(Asking(30));
+    const std::string seen = look(outer);
+    RedrawScreen();
+    EXPECT_EQ(look(outer), seen);
+    EXPECT_NE(seen, active);
+    screen.Type({kKeyEscape});
+    EXPECT_EQ(look(outer), active);
+    screen.Type({kKeyEscape});
+  }
+}
+
 TEST_F(ModalLoop, OnlyTheDefaultButtonAppearsAsItWhateverHasTheFocus) {
   RunModal({.place = {2, 2, 34, 7},
             .caption = "Pick",

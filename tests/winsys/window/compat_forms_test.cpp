@@ -88,6 +88,7 @@ TEST_F(CompatForms, KeysReachTheControlsInEveryForm) {
   struct Outcome {
     LRESULT listChoice;
     std::string comboText;
+    bool altDownDropsAndCloses;
     Messages seen;
   };
   const auto run = [&](WORD forms) {
@@ -100,10 +101,13 @@ TEST_F(CompatForms, KeysReachTheControlsInEveryForm) {
     SetFocus(list);
     screen.Type({kKeyDown, kKeyDown, kKeyEnd, kKeyUp});
     SetFocus(GetWindow(combo, GW_CHILD));
-    screen.Type({kKeyF4, kKeyDown, kKeyDown, kKeyF4});
+    screen.Type({kKeyF4, kKeyDown, kKeyF4, kKeyAltDown, kKeyDown});
+    const bool dropped = screen.Shows("pear");
+    screen.Type({kKeyAltDown});
+    const bool closed = !screen.Shows("pear");
     char text[8] = "";
     GetWindowText(combo, text, sizeof text);
-    Outcome outcome{SendMessage(list, LB_GETCURSEL, 0, 0), text, Subclass::seen};
+    Outcome outcome{SendMessage(list, LB_GETCURSEL, 0, 0), text, dropped && closed, Subclass::seen};
     DestroyWindow(list);
     DestroyWindow(combo);
     return outcome;
@@ -111,12 +115,14 @@ TEST_F(CompatForms, KeysReachTheControlsInEveryForm) {
   const Outcome plain = run(0);
   EXPECT_EQ(plain.listChoice, 2);
   EXPECT_EQ(plain.comboText, "fig");
+  EXPECT_TRUE(plain.altDownDropsAndCloses);
   for (const WORD forms :
        {kCompatKeyDown, kCompatKeyLParam, WORD{kCompatKeyDown | kCompatKeyLParam}}) {
     SCOPED_TRACE(forms);
     const Outcome outcome = run(forms);
     EXPECT_EQ(outcome.listChoice, plain.listChoice);
     EXPECT_EQ(outcome.comboText, plain.comboText);
+    EXPECT_TRUE(outcome.altDownDropsAndCloses);
     ASSERT_EQ(outcome.seen.size(), plain.seen.size());
     const WORD down = forms & kCompatKeyDown ? WM_KEYDOWN : WM_CHAR;
     EXPECT_EQ(outcome.seen[0].message, down);

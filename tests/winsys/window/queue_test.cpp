@@ -1,5 +1,6 @@
 // The queue, broadcasts and timers.
 #include <chrono>
+#include <functional>
 
 #include "tests/winsys/window/window_fixture.h"
 
@@ -28,6 +29,25 @@ TEST_F(Queue, AFullQueueRefusesAndKeepsItsOrder) {
   EXPECT_EQ(posted.size(), 256);
   screen.Settle();
   EXPECT_EQ(WParams(recorder.Take({kPrivateMessage})), posted);
+}
+
+TEST_F(Queue, AQuitEndsTheLoopThoughTheQueueIsFull) {
+  const HWND main = recorder.Create({30, 0, 49, 9}, WS_OVERLAPPEDWINDOW);
+  const std::function<void()> quitting[] = {
+      [] { PostQuitMessage(0); },
+      [&] { SendMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0); },
+  };
+  int quits = 0;
+  for (const std::function<void()>& quit : quitting) {
+    while (PostMessage(window, kPrivateMessage, 0, 0)) {
+    }
+    quit();
+    screen.Settle();
+    EXPECT_EQ(recorder.Take({kPrivateMessage}).size(), 256);
+    EXPECT_GT(screen.Quits(), quits);
+    quits = screen.Quits();
+  }
+  EXPECT_FALSE(IsWindow(main));
 }
 
 TEST_F(Queue, MessageZeroBlocksNothing) {

@@ -14,8 +14,9 @@ LRESULT SendMessage(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 // Calls a procedure past the send hook; a null one answers 0.
 LRESULT CallWindowProc(WindowProc proc, HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 
-// Queues a message; FALSE when the queue, which holds 256, is full. Without a window, a key or
-// mouse message is given one when it is read.
+// Queues a message; FALSE when the queue, which holds 256, is full. WM_QUIT has slots of its own
+// beyond those, so that a full queue still lets the program end. Without a window, a key or mouse
+// message is given one when it is read.
 BOOL PostMessage(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam);
 BOOL PostInputEvent(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam, DWORD time);
 
