@@ -58,6 +58,19 @@ void UseStandardFont() {
   SetHwCursorShape(kUnderlineCursor);
 }
 
+// What the program last asked of SetBlinkMode. Setting a mode turns blinking on again.
+bool brightBackgroundsAsked = false;
+
+void ApplyBlinkMode() {
+  VideoBios({.ax = pc::kVideoSetBlink, .bx = !brightBackgroundsAsked});
+  SetBits(SysStateFlags, kStateBrightBackgrounds, brightBackgroundsAsked);
+}
+
+// After a change of mode, so that no reversed cell starts to blink.
+void KeepBlinkMode() {
+  if (brightBackgroundsAsked && IsEgaOrVga()) ApplyBlinkMode();
+}
+
 void UseSmallFont() {
   constexpr WORD kUnderline = pc::Word(6, 0);
   VideoBios({.ax = pc::kVideoLoadSmallFont});
@@ -73,7 +86,7 @@ void SetVideoMode(int mode) {
 }
 
 BOOL ToggleScreenLines() {
-  if (!IsEgaOrVga()) return FALSE;
+  if (!IsEgaOrVga() || IsGraphicsScreen()) return FALSE;
   MouseHideCursor();
   if (ScreenRows > kStandardRows) {
     UseStandardFont();
@@ -87,6 +100,7 @@ BOOL ToggleScreenLines() {
 void ReinitScreen() {
   MouseResetDriver();
   VideoInit();
+  KeepBlinkMode();
   ShadowAlloc();
   WinAllocOwnerMap();
   WinRebuildOwnerMap();
@@ -121,8 +135,8 @@ void VideoRestore() {
 
 BOOL SetBlinkMode(BOOL blink) {
   if (!IsEgaOrVga()) return FALSE;
-  VideoBios({.ax = pc::kVideoSetBlink, .bx = blink != FALSE});
-  SetBits(SysStateFlags, kStateBrightBackgrounds, !blink);
+  brightBackgroundsAsked = !blink;
+  ApplyBlinkMode();
   return TRUE;
 }
 
