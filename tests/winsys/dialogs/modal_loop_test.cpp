@@ -93,6 +93,32 @@ TEST_F(ModalLoop, ADialogThatWasMovedOrDrawnBeforehandLeavesNoTrace) {
   EXPECT_EQ(State(), before);
 }
 
+// What lay under a dialog comes back as it was, unless it changed while the dialog was open: then
+// it shows as it is now.
+TEST_F(ModalLoop, ClosingShowsWhatChangedUnderTheDialog) {
+  const HWND label = CreateWindow("STATIC", "aaaaaaaaaaaaaaaaaaaa", WS_CHILD | WS_VISIBLE, 2, 7, 20,
+                                  1, owner, 1, 0, nullptr);
+  screen.Settle();
+  PutCellChar(8, 6, '#', 0x4E);
+  const Cell mark = screen.At({6, 8});
+  RunModal(Asking(4));
+  screen.Type({kKeyEscape});
+  EXPECT_EQ(screen.At({6, 8}), mark);
+
+  // The button changes the label, and the dialog stays open.
+  handler = [label](const Message& got) {
+    if (got.message == WM_COMMAND && got.wParam == IDOK)
+      SetWindowText(label, "bbbbbbbbbbbbbbbbbbbb");
+    return got.message == WM_COMMAND && got.wParam == IDCANCEL && EndDialog(got.hwnd, IDCANCEL);
+  };
+  RunModal(Asking(4));
+  screen.Type({kKeyTab, kKeyEnter});
+  EXPECT_FALSE(screen.Shows("aaaaaaaaaaaaaaaaaaaa"));
+  screen.Type({kKeyEscape});
+  EXPECT_EQ(screen.Picture(label), "bbbbbbbbbbbbbbbbbbbb\n");
+  EXPECT_EQ(results, (Results{IDCANCEL, IDCANCEL}));
+}
+
 TEST_F(ModalLoop, AnOwnerHiddenBeforeTheDialogStaysHiddenAfterIt) {
   ShowWindow(owner, SW_HIDE);
   screen.Settle();
