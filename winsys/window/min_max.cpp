@@ -91,14 +91,6 @@ void Maximize(WINDOW& window) {
   SetZoomCommands(window, kMaximized);
 }
 
-// The same size, moved up and left as far as it needs to lie on the screen; one larger than the
-// screen keeps its top-left corner, and with it the system menu, on the screen.
-RECT WithinScreen(const RECT& rect, const RECT& screen) {
-  const int left = std::max<int>(std::min<int>(rect.left, screen.right + 1 - rect.Width()), 0);
-  const int top = std::max<int>(std::min<int>(rect.top, screen.bottom + 1 - rect.Height()), 0);
-  return rect.Moved(left - rect.left, top - rect.top);
-}
-
 void Refit(WINDOW& window) {
   MINMAXINFO info{.rcMaximized = MaximizedRect(window)};
   SendMessage(window.hwnd, WM_GETMINMAXINFO, 0, ToLParam(&info));
