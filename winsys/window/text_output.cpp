@@ -27,9 +27,10 @@ namespace {
 // one call for each unbroken stretch of them, which for an uncovered window is one in all.
 class OwnedRow {
  public:
-  OwnedRow(const WINDOW& window, int row, int lastCol)
+  OwnedRow(const WINDOW& window, int row, int lastCol, bool withAncestors = false)
       : owners_(OwnersOfRow(row)),
         window_(window),
+        withAncestors_(withAncestors),
         row_(row),
         lastCol_(std::min<int>(lastCol, std::ssize(owners_) - 1)) {}
 
@@ -61,9 +62,18 @@ class OwnedRow {
     const int end = std::min(lastCol, lastCol_) + 1;
     for (int col = std::max(firstCol, 0); col < end; ++col) {
       const int first = col;
-      while (col < end && owners_[col] == window_.hwnd) ++col;
+      while (col < end && MayWrite(owners_[col])) ++col;
       if (col > first) action(first, col - 1);
     }
+  }
+
+  [[nodiscard]] bool MayWrite(HWND owner) const {
+    if (owner == window_.hwnd) return true;
+    for (const WINDOW* ancestor = window_.parent; withAncestors_ && ancestor;
+         ancestor = ancestor->parent) {
+      if (ancestor->hwnd == owner) return true;
+    }
+    return false;
   }
 
   // Tells the covered screens what the window means to write, covered or not.
@@ -79,6 +89,7 @@ class OwnedRow {
 
   std::span<const HWND> owners_;
   const WINDOW& window_;
+  bool withAncestors_;  // whose cells it may write as well
   int row_;
   int lastCol_;
 };
@@ -234,13 +245,14 @@ bool WinOutlineOwnedCells(const WINDOW& window, const RECT& box, Attr attr, int 
   return true;
 }
 
-void WinDrawOwnedCells(const WINDOW& window, const RECT& screenRect, std::span<const Cell> cells) {
+void WinDrawOwnedCells(const WINDOW& window, const RECT& screenRect, std::span<const Cell> cells,
+                       bool withAncestors) {
   const int width = screenRect.Width();
   if (window.hwnd == 0 || width < 1 || std::ssize(cells) / width < screenRect.Height()) return;
   const int top = std::max<int>(screenRect.top, 0);
   const int bottom = std::min<int>(screenRect.bottom, ScreenRows - 1);
   for (int row = top; row <= bottom; ++row) {
-    OwnedRow(window, row, screenRect.right)
+    OwnedRow(window, row, screenRect.right, withAncestors)
         .Draw(screenRect.left, cells.subspan((row - screenRect.top) * width, width));
   }
 }
