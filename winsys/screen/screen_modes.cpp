@@ -78,6 +78,26 @@ void UseSmallFont() {
   VideoBios({.ax = pc::Word(pc::kVideoSetCursorLines, 0), .cx = kUnderline});
 }
 
+// What Reinit does with the windows before it redraws them.
+constexpr bool kWindowsFollow = true;
+constexpr bool kWindowsStay = false;
+
+// So that a screen of another size is redrawn once, with the windows where they are to stay.
+void Reinit(bool windowsFollow) {
+  MouseResetDriver();
+  VideoInit();
+  KeepBlinkMode();
+  ShadowAlloc();
+  WinAllocOwnerMap();
+  WinRebuildOwnerMap();
+  HideHwCursor();
+  SendMessage(HWND_BROADCAST, WM_WININICHANGE, 0, ToLParam("SCREEN"));
+  if (windowsFollow) WinFitToScreen();
+  ClearScreen(GetSysAttr(0, COLOR_DESKTOP));
+  RedrawScreen();
+  MouseInit();
+}
+
 }  // namespace
 
 void SetVideoMode(int mode) {
@@ -97,24 +117,12 @@ BOOL ToggleScreenLines() {
   return TRUE;
 }
 
-void ReinitScreen() {
-  MouseResetDriver();
-  VideoInit();
-  KeepBlinkMode();
-  ShadowAlloc();
-  WinAllocOwnerMap();
-  WinRebuildOwnerMap();
-  HideHwCursor();
-  SendMessage(HWND_BROADCAST, WM_WININICHANGE, 0, ToLParam("SCREEN"));
-  ClearScreen(GetSysAttr(0, COLOR_DESKTOP));
-  RedrawScreen();
-  MouseInit();
-}
+void ReinitScreen() { Reinit(kWindowsStay); }
 
 bool FitScreenToMonitor() {
   const pc::Registers fitted = VideoBios({.ax = pc::Word(pc::kVideoFitMonitor, 0)});
   if (pc::Low(fitted.ax) != pc::kVideoFitMonitor) return false;
-  ReinitScreen();
+  Reinit(kWindowsFollow);
   StartupRows = ScreenRows;
   return true;
 }
