@@ -58,6 +58,13 @@ void UseStandardFont() {
   SetHwCursorShape(kUnderlineCursor);
 }
 
+void UseSmallFont() {
+  constexpr WORD kUnderline = pc::Word(6, 0);
+  VideoBios({.ax = pc::kVideoLoadSmallFont});
+  SetCursorEmulation(false);
+  VideoBios({.ax = pc::Word(pc::kVideoSetCursorLines, 0), .cx = kUnderline});
+}
+
 // What the program last asked of SetBlinkMode. Setting a mode turns blinking on again.
 bool brightBackgroundsAsked = false;
 
@@ -69,13 +76,6 @@ void ApplyBlinkMode() {
 // After a change of mode, so that no reversed cell starts to blink.
 void KeepBlinkMode() {
   if (brightBackgroundsAsked && IsEgaOrVga()) ApplyBlinkMode();
-}
-
-void UseSmallFont() {
-  constexpr WORD kUnderline = pc::Word(6, 0);
-  VideoBios({.ax = pc::kVideoLoadSmallFont});
-  SetCursorEmulation(false);
-  VideoBios({.ax = pc::Word(pc::kVideoSetCursorLines, 0), .cx = kUnderline});
 }
 
 // What Reinit does with the windows before it redraws them.
