@@ -10,7 +10,7 @@
 #include <orvex/statics.h>
 
 #include "winsys/controls/control.h"
-#include "winsys/draw/device_context.h"
+#include "winsys/draw/icons.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/draw_scopes.h"
@@ -106,11 +106,8 @@ void PaintBox(const WINDOW& box) {
   PaintFrame(box);
 }
 
-// Through a context of its own, so that the icon keeps to the control's cells.
 void PaintIcon(const WINDOW& icon) {
-  if (icon.hIcon == 0) return;
-  const ScopedDC dc(icon.hwnd);
-  if (dc) DrawIcon(dc.handle(), icon.rcWindow.left, icon.rcWindow.top, icon.hIcon);
+  if (icon.hIcon != 0) DrawIconFrom(icon, icon.hIcon);
 }
 
 void Paint(WINDOW& control) {

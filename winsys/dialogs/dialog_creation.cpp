@@ -9,6 +9,7 @@
 #include <orvex/paint.h>
 #include <orvex/resources.h>
 #include <orvex/system.h>
+#include <orvex/video.h>
 #include <orvex/windows.h>
 
 #include "winsys/dialogs/dialog_record.h"
@@ -16,6 +17,7 @@
 #include "winsys/screen/above.h"
 #include "winsys/screen/ascii.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/placement.h"
 
 namespace orvex {
 namespace {
@@ -26,16 +28,21 @@ bool CanBeDialog(const char* className) {
   return record && record->rootId == kClassNormal;
 }
 
-void CreateControl(const WINDOW& dialog, const DLGITEMTEMPLATE& item) {
+// `shift` is how far the dialog was moved from the place that the template gives it.
+void CreateControl(const WINDOW& dialog, const DLGITEMTEMPLATE& item, POINT shift) {
   const char* className = item.className ? item.className->c_str() : ClassGetName(item.classId);
   const char* param = item.className ? item.text.c_str() : nullptr;
-  WinCreate(className, item.text.c_str(), item.style, item.rect.left, item.rect.top,
-            item.rect.Width(), item.rect.Height(), item.attr, item.id, dialog.hwnd, 0, 0, param);
+  const RECT rect = item.rect.Moved(shift.x, shift.y);
+  WinCreate(className, item.text.c_str(), item.style, rect.left, rect.top, rect.Width(),
+            rect.Height(), item.attr, item.id, dialog.hwnd, 0, 0, param);
 }
 
 HWND CreateFromTemplate(const DLGTEMPLATE& layout, HWND owner, DialogProc proc) {
+  // Templates are made for a screen of 80 x 25, and a smaller one would cut them off.
+  const RECT place = WithinScreen(layout.rect, ScreenRect());
+  const POINT shift{place.left - layout.rect.left, place.top - layout.rect.top};
   const DWORD unseen = layout.style & WS_VISIBLE ? 0 : WS_HIDDEN;
-  const WindowRef dialog(CreateDialogWindow(owner, layout.rect, layout.caption.c_str(), layout.attr,
+  const WindowRef dialog(CreateDialogWindow(owner, place, layout.caption.c_str(), layout.attr,
                                             layout.style | unseen, proc, layout.id,
                                             layout.className.c_str()));
   if (!dialog) return 0;
@@ -43,7 +50,7 @@ HWND CreateFromTemplate(const DLGTEMPLATE& layout, HWND owner, DialogProc proc) 
   // In sight, every new control would have the screen shared out among all of them again.
   dialog->style |= WS_HIDDEN;
   for (const DLGITEMTEMPLATE& item : layout.items) {
-    if (dialog) CreateControl(*dialog, item);
+    if (dialog) CreateControl(*dialog, item, shift);
   }
   dialog->style &= ~WS_HIDDEN;
   if (layout.style & WS_VISIBLE) {

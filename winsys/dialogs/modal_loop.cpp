@@ -13,10 +13,10 @@
 
 #include "winsys/dialogs/dialog_record.h"
 #include "winsys/screen/above.h"
-#include "winsys/screen/saved_screen.h"
 #include "winsys/screen/scoped_value.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/covered_screen.h"
 #include "winsys/window/queue.h"
 #include "winsys/window/repaint.h"
 #include "winsys/window/tree.h"
@@ -62,20 +62,20 @@ class InputHolders {
   WindowRef active_;
 };
 
-// The screen under a dialog, which is put back if it can be, and otherwise painted anew.
+// The screen under a dialog, which is put back if it can be and nothing under the dialog changed,
+// and otherwise painted anew.
 class Backdrop {
  public:
   explicit Backdrop(const WINDOW& dialog) : dialogRect_(dialog.rcWindow), screen_(ScreenRect()) {
     const bool movable = dialog.Has(WS_THICKFRAME | WS_DLGFRAME);
     const bool drawnAlready = dialog.Has(WS_VISIBLE);
     if (movable || drawnAlready) return;
-    cells_ = SavedScreen::Take(RectWithShadow(dialog));
+    cells_ = CoveredScreen::Take(dialog, RectWithShadow(dialog));
     GetHwCursorPos(&cursorRow_, &cursorCol_);
   }
 
   void Uncover(const WINDOW& dialog) const {
-    if (cells_ && dialog.rcWindow == dialogRect_ && ScreenRect() == screen_) {
-      cells_.Restore();
+    if (dialog.rcWindow == dialogRect_ && ScreenRect() == screen_ && cells_.Restore()) {
       SetHwCursorPos(cursorRow_, cursorCol_);
     } else {
       RedrawScreen();
@@ -85,7 +85,7 @@ class Backdrop {
  private:
   RECT dialogRect_;
   RECT screen_;
-  SavedScreen cells_;
+  CoveredScreen cells_;
   int cursorRow_ = 0;
   int cursorCol_ = 0;
 };

@@ -9,8 +9,8 @@
 #include <orvex/video.h>
 
 #include "winsys/controls/above.h"
-#include "winsys/screen/saved_screen.h"
 #include "winsys/window/above.h"
+#include "winsys/window/covered_screen.h"
 #include "winsys/window/window_frame.h"
 
 namespace orvex {
@@ -20,7 +20,7 @@ constexpr int kMostOpenPopups = 8;
 
 struct POPUPSAVE {
   WindowRef popup;
-  SavedScreen cells;  // none when they could not be saved, or are out of date
+  CoveredScreen cells;  // none when they could not be saved, or are out of date
   std::optional<POINT> movedFrom;
 };
 
@@ -46,7 +46,7 @@ bool Push(const WindowRef& popup) {
     WinSetPosition(popup.handle(), RowThatFits(*popup), rect.left);
   }
   // No more than it covers: what lies beside it may change while it is open.
-  entry.cells = SavedScreen::Take(RectWithShadow(*popup));
+  entry.cells = CoveredScreen::Take(*popup, RectWithShadow(*popup));
   if (!popup || IsFull()) return false;
 
   const bool saved = static_cast<bool>(entry.cells);
@@ -68,9 +68,9 @@ bool Pop(const WindowRef& popup) {
   std::shift_left(found, entries.end(), 1);
   --PopupSaveDepth;
 
-  entry.cells.Restore();
+  const bool restored = entry.cells.Restore();
   if (entry.movedFrom) WinSetPosition(popup.handle(), entry.movedFrom->y, entry.movedFrom->x);
-  return static_cast<bool>(entry.cells);
+  return restored;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "winsys/draw/icons.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -119,6 +121,15 @@ HICON LoadIcon(HINSTANCE instance, const char* name) {
   void* block = ResFind(instance, name, MAKEINTRESOURCE(RT_ICON), nullptr, &size);
   if (!block) return 0;
   return AddFromResource(Buffer<BYTE>::Adopt(static_cast<BYTE*>(block), size).span());
+}
+
+bool DrawIconFrom(const WINDOW& window, HICON icon) {
+  const ICONINFO* record = IconFromHandle(icon);
+  if (!record) return false;
+  const POINT at = window.rcWindow.TopLeft();
+  WinDrawOwnedCells(window, RectOfSize(at.x, at.y, record->width, record->height),
+                    record->cells.span(), kWithAncestors);
+  return true;
 }
 
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {

@@ -10,6 +10,7 @@
 #include "winsys/draw/device_context.h"
 #include "winsys/draw/gdi_object.h"
 #include "winsys/screen/video_state.h"
+#include "winsys/window/covered_screen.h"
 #include "winsys/window/text_output.h"
 
 namespace orvex {
@@ -73,6 +74,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
   if (!dc) return FALSE;
   if (rect->IsEmpty()) return TRUE;
   const RECT cells = dc->window->OnScreen(Intersection(*rect, dc->clip));
+  if (CoveredScreens != 0) NoteChange(*dc->window, cells);
   return VidInvertRect(dc->window.handle(), &cells);
 }
 

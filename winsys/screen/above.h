@@ -10,6 +10,12 @@ namespace orvex {
 void WinAllocOwnerMap();
 void WinRebuildOwnerMap();
 
+// After the screen took the size of the display, before it is redrawn: the maximised window, if
+// there is one, fills what it would fill if it were maximised now, and every other top-level
+// window, and the place a maximised one goes back to, is moved as far as it needs to lie on the
+// screen, keeping its size, so that none is out of reach. Paints nothing.
+void WinFitToScreen();
+
 // Undoes what WinInit did to the machine. It may run twice.
 void WinSysExit();
 

@@ -19,11 +19,23 @@ class SavedScreen {
   static SavedScreen Take(const RECT& rect) {
     SavedScreen saved;
     saved.rect_ = Intersection(rect, ScreenRect());  // the screen may grow meanwhile
+    saved.readable_ = RectHooks.save == nullptr;
     saved.block_.reset(VidSaveRect(0, &rect));
     return saved;
   }
 
   explicit operator bool() const { return block_ != nullptr; }
+
+  // The screen cells that were saved.
+  [[nodiscard]] const RECT& rect() const { return rect_; }
+
+  // The cell saved from a screen cell of rect(), or null where a hook keeps the block in a form of
+  // its own.
+  [[nodiscard]] const Cell* At(int row, int col) const {
+    if (!block_ || !readable_) return nullptr;
+    const auto* cells = reinterpret_cast<const Cell*>(block_.get() + 1);
+    return cells + (row - rect_.top) * rect_.Width() + (col - rect_.left);
+  }
 
   void Restore() const {
     if (block_) VidRestoreRect(0, &rect_, block_.get());
@@ -31,6 +43,7 @@ class SavedScreen {
 
  private:
   RECT rect_;
+  bool readable_ = false;
   Owned<SAVEBLOCK> block_;
 };
 

@@ -65,6 +65,39 @@ void UseSmallFont() {
   VideoBios({.ax = pc::Word(pc::kVideoSetCursorLines, 0), .cx = kUnderline});
 }
 
+// What the program last asked of SetBlinkMode. Setting a mode turns blinking on again.
+bool brightBackgroundsAsked = false;
+
+void ApplyBlinkMode() {
+  VideoBios({.ax = pc::kVideoSetBlink, .bx = !brightBackgroundsAsked});
+  SetBits(SysStateFlags, kStateBrightBackgrounds, brightBackgroundsAsked);
+}
+
+// After a change of mode, so that no reversed cell starts to blink.
+void KeepBlinkMode() {
+  if (brightBackgroundsAsked && IsEgaOrVga()) ApplyBlinkMode();
+}
+
+// What Reinit does with the windows before it redraws them.
+constexpr bool kWindowsFollow = true;
+constexpr bool kWindowsStay = false;
+
+// So that a screen of another size is redrawn once, with the windows where they are to stay.
+void Reinit(bool windowsFollow) {
+  MouseResetDriver();
+  VideoInit();
+  KeepBlinkMode();
+  ShadowAlloc();
+  WinAllocOwnerMap();
+  WinRebuildOwnerMap();
+  HideHwCursor();
+  SendMessage(HWND_BROADCAST, WM_WININICHANGE, 0, ToLParam("SCREEN"));
+  if (windowsFollow) WinFitToScreen();
+  ClearScreen(GetSysAttr(0, COLOR_DESKTOP));
+  RedrawScreen();
+  MouseInit();
+}
+
 }  // namespace
 
 void SetVideoMode(int mode) {
@@ -73,7 +106,7 @@ void SetVideoMode(int mode) {
 }
 
 BOOL ToggleScreenLines() {
-  if (!IsEgaOrVga()) return FALSE;
+  if (!IsEgaOrVga() || IsGraphicsScreen()) return FALSE;
   MouseHideCursor();
   if (ScreenRows > kStandardRows) {
     UseStandardFont();
@@ -84,23 +117,12 @@ BOOL ToggleScreenLines() {
   return TRUE;
 }
 
-void ReinitScreen() {
-  MouseResetDriver();
-  VideoInit();
-  ShadowAlloc();
-  WinAllocOwnerMap();
-  WinRebuildOwnerMap();
-  HideHwCursor();
-  SendMessage(HWND_BROADCAST, WM_WININICHANGE, 0, ToLParam("SCREEN"));
-  ClearScreen(GetSysAttr(0, COLOR_DESKTOP));
-  RedrawScreen();
-  MouseInit();
-}
+void ReinitScreen() { Reinit(kWindowsStay); }
 
 bool FitScreenToMonitor() {
   const pc::Registers fitted = VideoBios({.ax = pc::Word(pc::kVideoFitMonitor, 0)});
   if (pc::Low(fitted.ax) != pc::kVideoFitMonitor) return false;
-  ReinitScreen();
+  Reinit(kWindowsFollow);
   StartupRows = ScreenRows;
   return true;
 }
@@ -121,8 +143,8 @@ void VideoRestore() {
 
 BOOL SetBlinkMode(BOOL blink) {
   if (!IsEgaOrVga()) return FALSE;
-  VideoBios({.ax = pc::kVideoSetBlink, .bx = blink != FALSE});
-  SetBits(SysStateFlags, kStateBrightBackgrounds, !blink);
+  brightBackgroundsAsked = !blink;
+  ApplyBlinkMode();
   return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include <orvex/mouse.h>
 #include <orvex/screen.h>
 #include <orvex/state.h>
+#include <orvex/system.h>
 
 #include "winsys/screen/above.h"
 #include "winsys/screen/cell_blocks.h"
@@ -72,11 +73,30 @@ bool IsSaveBlock(const void* block) {
   return first == kSaveBlockMagic;
 }
 
+int CellsHeld(const SAVEBLOCK& block) {
+  const DWORD size = FarBlockSize(&block);
+  return size > sizeof block ? static_cast<int>((size - sizeof block) / sizeof(Cell)) : 0;
+}
+
+// The cells in each row of a block. It may have been saved in another mode, whose width counts the
+// other unit: the one that its size agrees with counts.
+int RowCells(const SAVEBLOCK& block, int held) {
+  for (const int unit : {1, static_cast<int>(sizeof(Cell))}) {
+    if (block.width % unit == 0 && block.width / unit * block.height == held) {
+      return block.width / unit;
+    }
+  }
+  return block.width / WidthUnitsPerCell();
+}
+
 // The screen, and the rectangle asked for, may have changed since; the block keeps its own shape,
 // and only what both cover comes back.
 void RestoreSaved(const RECT& area, const SAVEBLOCK& block) {
-  const int cols = block.width / std::max<int>(block.widthPerCell, 1);
-  const RECT saved = RectOfSize(area.left, area.top, cols, block.height);
+  const int held = CellsHeld(block);
+  const int cols = RowCells(block, held);
+  if (cols == 0) return;
+  const RECT saved =
+      RectOfSize(area.left, area.top, cols, std::min<int>(block.height, held / cols));
   const RECT shown = Intersection(area, saved);
   if (!shown.IsEmpty()) DrawPart(shown, saved, reinterpret_cast<const Cell*>(&block + 1));
 }
@@ -158,8 +178,7 @@ SAVEBLOCK* VidSaveRect(HWND hwnd, const RECT* rect) {
   void* memory = GlobalAlloc(sizeof(SAVEBLOCK) + RectArea(&*area) * sizeof(Cell));
   if (!memory) return nullptr;
   auto* block = new (memory) SAVEBLOCK{.width = LOWORD(area->Width() * WidthUnitsPerCell()),
-                                       .height = LOWORD(area->Height()),
-                                       .widthPerCell = LOWORD(WidthUnitsPerCell())};
+                                       .height = LOWORD(area->Height())};
   ReadRect(*area, reinterpret_cast<Cell*>(block + 1));
   return block;
 }

@@ -21,6 +21,8 @@ bool MayWriteOverPointer() {
 
 }  // namespace
 
+Attr WrittenAttr(Attr attr) { return IsMonochromeScreen() ? MapMonoAttr(attr) : attr; }
+
 void VidWriteText(int row, int col, int lastCol, Attr attr, std::string_view text) {
   const int firstCol = std::max(col, 0);
   lastCol = std::min(lastCol, ScreenCols - 1);
@@ -28,7 +30,7 @@ void VidWriteText(int row, int col, int lastCol, Attr attr, std::string_view tex
 
   const int width = lastCol - firstCol + 1;
   text = text.substr(std::min<std::size_t>(firstCol - std::ptrdiff_t{col}, text.size()), width);
-  if (IsMonochromeScreen()) attr = MapMonoAttr(attr);
+  attr = WrittenAttr(attr);
 
   std::optional<PointerHidden> hidden;
   if (MayWriteOverPointer()) hidden.emplace(row, row);

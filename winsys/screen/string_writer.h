@@ -11,6 +11,9 @@ namespace orvex {
 inline BYTE FillChar = ' ';
 inline int FillToEnd = 0;
 
+// The attribute that the string writer stores for `attr`.
+Attr WrittenAttr(Attr attr);
+
 // As VidWriteString, but a NUL is a character like any other.
 void VidWriteText(int row, int col, int lastCol, Attr attr, std::string_view text);
 

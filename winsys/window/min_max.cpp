@@ -13,6 +13,7 @@
 #include <orvex/video.h>
 #include <orvex/windows.h>
 
+#include "winsys/screen/above.h"
 #include "winsys/window/class_record.h"
 #include "winsys/window/placement.h"
 #include "winsys/window/tree.h"
@@ -71,10 +72,10 @@ void SetIconCommands(const WINDOW& window, bool minimized) {
   SetCommands(window, {SC_MINIMIZE, SC_MAXIMIZE, SC_SIZE}, !minimized);
 }
 
-// The client area of the top-level ancestor, or of the desktop for a top-level window.
-RECT MaximizedRect(const WINDOW& window) {
+// The client area of the top-level ancestor, or the screen for a top-level window.
+RECT MaximizedRect(const WINDOW& window, const RECT& screen) {
   const WINDOW* host = window.parent;
-  if (!host) return ScreenRect();
+  if (!host) return screen;
   while (!IsTopLevel(*host)) host = host->parent;
   return host->rcClient;
 }
@@ -83,7 +84,7 @@ void Maximize(WINDOW& window) {
   ZoomSavedRect = window.rcWindow;
   ZoomActive = true;
   window.style |= WS_MAXIMIZE;
-  MINMAXINFO info{.rcMaximized = MaximizedRect(window)};
+  MINMAXINFO info{.rcMaximized = MaximizedRect(window, ScreenRect())};
   SendMessage(window.hwnd, WM_GETMINMAXINFO, 0, ToLParam(&info));
   PlaceWindow(window, info.rcMaximized);
   BringWindowToTop(window.hwnd);
@@ -91,19 +92,19 @@ void Maximize(WINDOW& window) {
   SetZoomCommands(window, kMaximized);
 }
 
-// The same size, moved up and left as far as it needs to lie on the screen; one larger than the
-// screen keeps its top-left corner, and with it the system menu, on the screen.
-RECT WithinScreen(const RECT& rect, const RECT& screen) {
-  const int left = std::max<int>(std::min<int>(rect.left, screen.right + 1 - rect.Width()), 0);
-  const int top = std::max<int>(std::min<int>(rect.top, screen.bottom + 1 - rect.Height()), 0);
-  return rect.Moved(left - rect.left, top - rect.top);
-}
-
-void Refit(WINDOW& window) {
-  MINMAXINFO info{.rcMaximized = MaximizedRect(window)};
+void Refit(WINDOW& window, const RECT& screen) {
+  MINMAXINFO info{.rcMaximized = MaximizedRect(window, screen)};
   SendMessage(window.hwnd, WM_GETMINMAXINFO, 0, ToLParam(&info));
   if (window.hwnd != 0) PlaceWindow(window, info.rcMaximized);
-  RedrawScreen();
+}
+
+// The window that is maximised, if one is. A scroll bar keeps a state of its own in that bit.
+WindowRef ZoomedWindow() {
+  if (!ZoomActive) return {};
+  for (const WindowRef& window : AllWindows()) {
+    if (window && window->Has(WS_MAXIMIZE) && window->classId != kClassScrollBar) return window;
+  }
+  return {};
 }
 
 void Unmaximize(WINDOW& window) {
@@ -204,31 +205,18 @@ void ResumeFocus(const WindowRef& focus) {
   WinActivateTopLevel(focus.handle());
 }
 
-void RefitMaximized() {
-  if (!ZoomActive) return;
-  for (const WindowRef& window : AllWindows()) {
-    // A scroll bar keeps a state of its own in that bit.
-    if (window && window->Has(WS_MAXIMIZE) && window->classId != kClassScrollBar) {
-      return Refit(*window);
-    }
-  }
-}
-
-void KeepWindowsOnScreen() {
+void WinFitToScreen() {
   const RECT screen = ScreenRect();
+  if (const WindowRef zoomed = ZoomedWindow()) Refit(*zoomed, screen);
   ZoomSavedRect = WithinScreen(ZoomSavedRect, screen);
-  bool moved = false;
   for (const WindowRef& window : AllWindows()) {
     if (!window || !IsTopLevel(*window) || window->Has(WS_MAXIMIZE) ||
         window->classId == kClassMenu) {
       continue;
     }
     const RECT within = WithinScreen(window->rcWindow, screen);
-    if (within == window->rcWindow) continue;
-    PlaceWindow(*window, within);
-    moved = true;
+    if (within != window->rcWindow) PlaceWindow(*window, within);
   }
-  if (moved) RedrawScreen();
 }
 
 POINT IconSlotPos(int slot, const WINDOW& parent) {

@@ -8,6 +8,7 @@
 
 #include "winsys/screen/owned.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/tree.h"
 #include "winsys/window/visibility.h"
 
 namespace orvex {
@@ -37,11 +38,18 @@ bool MapFitsScreen() {
   return ScreenOwnerMap.rows == ScreenRows && ScreenOwnerMap.cols == ScreenCols;
 }
 
-void TakeCells(const WINDOW& window) {
-  const RECT visible = ClipToAncestors(window, window.rcWindow);
+// Some cells of a map: those of `area`, row by row.
+struct MapPart {
+  std::span<HWND> cells;
+  RECT area;
+};
+
+void TakeCells(const WINDOW& window, const MapPart& map) {
+  const RECT visible = Intersection(ClipToAncestors(window, window.rcWindow), map.area);
   if (visible.IsEmpty()) return;
-  const auto cellsIn = [&visible](int row) {
-    return ScreenOwnerMap.Row(row).subspan(visible.left, visible.Width());
+  const auto cellsIn = [&](int row) {
+    const int first = (row - map.area.top) * map.area.Width() + visible.left - map.area.left;
+    return map.cells.subspan(first, visible.Width());
   };
 
   // Copying a row of handles is many times faster than filling it.
@@ -56,6 +64,13 @@ void TakeCells(const WINDOW& window) {
       std::copy_n(topRow.data(), topRow.size(), cells.data());
     }
   }
+}
+
+// Fills a map with the windows of the work list, the front-most last to paint.
+void TakeAllCells(const std::vector<const WINDOW*>& windows, const MapPart& map) {
+  std::ranges::fill(map.cells, kDesktopHandle);
+  std::for_each(windows.rbegin(), windows.rend(),
+                [&map](const WINDOW* window) { TakeCells(*window, map); });
 }
 
 }  // namespace
@@ -76,9 +91,20 @@ void WinRebuildOwnerMap() {
   for (const WINDOW* window = WindowList; window; window = window->next) {
     if (IsVisible(*window)) OwnerMapWork.push_back(window);
   }
-  std::ranges::fill(ScreenOwnerMap.cells, kDesktopHandle);
-  std::for_each(OwnerMapWork.rbegin(), OwnerMapWork.rend(),
-                [](const WINDOW* window) { TakeCells(*window); });
+  TakeAllCells(OwnerMapWork, {ScreenOwnerMap.cells.span(), ScreenRect()});
+}
+
+void WinOwnersBeneath(std::span<const WINDOW* const> covers, const RECT& rect,
+                      std::span<HWND> owners) {
+  const auto covered = [covers](const WINDOW& window) {
+    return std::ranges::any_of(covers,
+                               [&](const WINDOW* cover) { return HangsFrom(window, *cover); });
+  };
+  OwnerMapWork.clear();
+  for (const WINDOW* window = WindowList; window; window = window->next) {
+    if (IsVisible(*window) && !covered(*window)) OwnerMapWork.push_back(window);
+  }
+  if (std::ssize(owners) == RectArea(&rect)) TakeAllCells(OwnerMapWork, {owners, rect});
 }
 
 std::span<const HWND> OwnersOfRow(int row) { return ScreenOwnerMap.Row(row); }

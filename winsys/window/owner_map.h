@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include <orvex/rect.h>
 #include <orvex/types.h>
 
 #include "winsys/screen/above.h"
@@ -20,6 +21,11 @@ HWND CellOwner(int row, int col);
 inline bool OwnsCell(const WINDOW& window, int row, int col) {
   return window.hwnd != 0 && CellOwner(row, col) == window.hwnd;
 }
+
+// The owners that the cells of a screen rectangle would have, row by row, if the covers and their
+// descendants were hidden.
+void WinOwnersBeneath(std::span<const WINDOW* const> covers, const RECT& rect,
+                      std::span<HWND> owners);
 
 // Whether a screen cell hits the window.
 bool WinPointIn(const WINDOW& window, int row, int col);

@@ -1,5 +1,7 @@
 #include "winsys/window/placement.h"
 
+#include <algorithm>
+
 #include <orvex/geometry.h>
 #include <orvex/message_queue.h>
 #include <orvex/messages.h>
@@ -52,6 +54,12 @@ void SetShown(WINDOW& window, BOOL show) {
 }
 
 }  // namespace
+
+RECT WithinScreen(const RECT& rect, const RECT& screen) {
+  const int left = std::max<int>(std::min<int>(rect.left, screen.right + 1 - rect.Width()), 0);
+  const int top = std::max<int>(std::min<int>(rect.top, screen.bottom + 1 - rect.Height()), 0);
+  return rect.Moved(left - rect.left, top - rect.top);
+}
 
 void PlaceWindow(const WINDOW& window, const RECT& rect) {
   WinSetPosition(window.hwnd, rect.top, rect.left);

@@ -15,7 +15,6 @@
 #include "winsys/window/above.h"
 #include "winsys/window/message_forms.h"
 #include "winsys/window/message_ring.h"
-#include "winsys/window/min_max.h"
 #include "winsys/window/routing.h"
 #include "winsys/window/window_record.h"
 
@@ -78,12 +77,7 @@ int IdleTicks() {
 
 // A new size of the display is taken between the steps of what the user does, never while a menu
 // is open or the mouse is captured: their saved cells and outlines belong to the screen as it was.
-bool FollowMonitor() {
-  if (CaptureWindow != 0 || AnyPopupOpen() || !FitScreenToMonitor()) return false;
-  RefitMaximized();
-  KeepWindowsOnScreen();
-  return true;
-}
+bool FollowMonitor() { return CaptureWindow == 0 && !AnyPopupOpen() && FitScreenToMonitor(); }
 
 // Answers whether it posted anything.
 bool PollInput() {

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <array>
+
 #include <orvex/colors.h>
 #include <orvex/message_queue.h>
 #include <orvex/messages.h>
 #include <orvex/paint.h>
 #include <orvex/screen.h>
 
+#include "winsys/screen/above.h"
+#include "winsys/window/covered_screen.h"
 #include "winsys/window/visibility.h"
 #include "winsys/window/window_frame.h"
 
@@ -23,6 +28,18 @@ RECT CastRect(const WINDOW& window) {
   return frame.Moved(kShadowCols, kShadowRows);
 }
 
+// The row that the cast puts beyond the window's top or bottom, and the two columns beside the
+// window, however narrow it is, over the rows that the cast and the window share.
+std::array<RECT, 2> ShadowStrips(const WINDOW& window) {
+  const RECT& frame = window.rcWindow;
+  const RECT cast = CastRect(window);
+  const int row = cast.top < frame.top ? cast.top : cast.bottom;
+  const int firstCol = cast.left < frame.left ? frame.left - kShadowCols : frame.right + 1;
+  return {RECT{cast.left, row, cast.right, row},
+          RECT{firstCol, std::max(cast.top, frame.top), firstCol + kShadowCols - 1,
+               std::min(cast.bottom, frame.bottom)}};
+}
+
 }  // namespace
 
 RECT RectWithShadow(const WINDOW& window) {
@@ -35,10 +52,12 @@ BOOL WinDrawShadow(HWND hwnd) {
     return FALSE;
   if (SendMessage(hwnd, WM_DRAWSHADOW, 0, 0) != 0) return TRUE;
 
-  const auto [left, above, covered, below, right] =
-      SplitRectAroundHole(CastRect(*window), window->rcWindow);
-  for (const RECT& strip : {left, above, below, right}) {
-    VidSetRectAttr(window.handle(), &strip, kGlyphShadow, GetSysAttr(0, COLOR_SHADOW));
+  const Attr attr = GetSysAttr(0, COLOR_SHADOW);
+  for (const RECT& strip : ShadowStrips(*window)) {
+    if (CoveredScreens != 0) {
+      NoteRecolor(*window, Intersection(strip, WinShadowBounds(window.handle())), attr);
+    }
+    VidSetRectAttr(window.handle(), &strip, kGlyphShadow, attr);
   }
   return TRUE;
 }

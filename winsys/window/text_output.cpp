@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include <orvex/colors.h>
 #include <orvex/paint.h>
@@ -15,6 +16,7 @@
 #include "winsys/screen/string_writer.h"
 #include "winsys/window/above.h"
 #include "winsys/window/class_record.h"
+#include "winsys/window/covered_screen.h"
 #include "winsys/window/draw_scopes.h"
 #include "winsys/window/owner_map.h"
 
@@ -25,26 +27,30 @@ namespace {
 // one call for each unbroken stretch of them, which for an uncovered window is one in all.
 class OwnedRow {
  public:
-  OwnedRow(const WINDOW& window, int row, int lastCol)
+  OwnedRow(const WINDOW& window, int row, int lastCol, bool withAncestors = false)
       : owners_(OwnersOfRow(row)),
-        hwnd_(window.hwnd),
+        window_(window),
+        withAncestors_(withAncestors),
         row_(row),
         lastCol_(std::min<int>(lastCol, std::ssize(owners_) - 1)) {}
 
   [[nodiscard]] int lastCol() const { return lastCol_; }
 
   void Write(int col, std::string_view text, Attr attr) const {
+    Note(col, std::ssize(text), [&](int i) { return Cell{BYTE(text[i]), WrittenAttr(attr)}; });
     ForEachStretch(col, col + std::ssize(text) - 1, [&](int first, int last) {
       VidWriteText(row_, first, last, attr, text.substr(first - col, last - first + 1));
     });
   }
 
   void Fill(int firstCol, int lastCol, BYTE ch, Attr attr) const {
+    Note(firstCol, lastCol - firstCol + 1, [&](int) { return Cell{ch, WrittenAttr(attr)}; });
     ForEachStretch(firstCol, lastCol,
                    [&](int first, int last) { FillRunChar(row_, first, last, attr, ch); });
   }
 
   void Draw(int col, std::span<const Cell> cells) const {
+    Note(col, std::ssize(cells), [&](int i) { return cells[i]; });
     ForEachStretch(col, col + std::ssize(cells) - 1, [&](int first, int last) {
       VidDrawCells({first, row_, last, row_}, cells.subspan(first - col, last - first + 1));
     });
@@ -56,13 +62,34 @@ class OwnedRow {
     const int end = std::min(lastCol, lastCol_) + 1;
     for (int col = std::max(firstCol, 0); col < end; ++col) {
       const int first = col;
-      while (col < end && owners_[col] == hwnd_) ++col;
+      while (col < end && MayWrite(owners_[col])) ++col;
       if (col > first) action(first, col - 1);
     }
   }
 
+  [[nodiscard]] bool MayWrite(HWND owner) const {
+    if (owner == window_.hwnd) return true;
+    for (const WINDOW* ancestor = window_.parent; withAncestors_ && ancestor;
+         ancestor = ancestor->parent) {
+      if (ancestor->hwnd == owner) return true;
+    }
+    return false;
+  }
+
+  // Tells the covered screens what the window means to write, covered or not.
+  template <typename CellAt>
+  void Note(int col, std::ptrdiff_t count, CellAt cellAt) const {
+    if (CoveredScreens == 0 || window_.hwnd == 0) return;
+    const int first = std::max(col, 0);
+    const int last = std::min<int>(col + count - 1, lastCol_);
+    std::vector<Cell> cells;
+    for (int x = first; x <= last; ++x) cells.push_back(cellAt(x - col));
+    if (!cells.empty()) NoteWrite(window_, row_, first, cells);
+  }
+
   std::span<const HWND> owners_;
-  HWND hwnd_;
+  const WINDOW& window_;
+  bool withAncestors_;  // whose cells it may write as well
   int row_;
   int lastCol_;
 };
@@ -180,6 +207,10 @@ void WinFillRectWith(const WINDOW& window, const RECT& rect, BYTE ch, Attr attr)
 bool WinPutFrameChar(const WINDOW& window, int row, int col, BYTE ch, Attr attr) {
   const int screenRow = window.rcClient.top + row;
   const int screenCol = window.rcClient.left + col;
+  if (CoveredScreens != 0 && window.hwnd != 0) {
+    const Cell cell{ch, WrittenAttr(ResolveAttr(window, attr))};
+    NoteWrite(window, screenRow, screenCol, std::span(&cell, 1));
+  }
   if (!OwnsCell(window, screenRow, screenCol)) return false;
   PutCellChar(screenRow, screenCol, ch, ResolveAttr(window, attr));
   return true;
@@ -214,13 +245,14 @@ bool WinOutlineOwnedCells(const WINDOW& window, const RECT& box, Attr attr, int 
   return true;
 }
 
-void WinDrawOwnedCells(const WINDOW& window, const RECT& screenRect, std::span<const Cell> cells) {
+void WinDrawOwnedCells(const WINDOW& window, const RECT& screenRect, std::span<const Cell> cells,
+                       bool withAncestors) {
   const int width = screenRect.Width();
   if (window.hwnd == 0 || width < 1 || std::ssize(cells) / width < screenRect.Height()) return;
   const int top = std::max<int>(screenRect.top, 0);
   const int bottom = std::min<int>(screenRect.bottom, ScreenRows - 1);
   for (int row = top; row <= bottom; ++row) {
-    OwnedRow(window, row, screenRect.right)
+    OwnedRow(window, row, screenRect.right, withAncestors)
         .Draw(screenRect.left, cells.subspan((row - screenRect.top) * width, width));
   }
 }

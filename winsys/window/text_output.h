@@ -57,7 +57,10 @@ inline void WinFillOwnedCells(const WINDOW& window, const RECT& screenRect, Attr
 bool WinOutlineOwnedCells(const WINDOW& window, const RECT& box, Attr attr, int lineSet);
 
 // A picture with a cell for every cell of the screen rectangle, row by row, put into those of
-// them that the window owns.
-void WinDrawOwnedCells(const WINDOW& window, const RECT& screenRect, std::span<const Cell> cells);
+// them that the window owns; `withAncestors`, also into those of its ancestors, for a picture that
+// stands out of its window but never over one in front of it.
+inline constexpr bool kWithAncestors = true;
+void WinDrawOwnedCells(const WINDOW& window, const RECT& screenRect, std::span<const Cell> cells,
+                       bool withAncestors = false);
 
 }  // namespace orvex

@@ -78,5 +78,25 @@ TEST_F(Static, AnIconLeavesTheCellsOfAWindowInFront) {
             "█▄▄▄▄▄▄█\n");
 }
 
+// The icon stands out of a static smaller than itself, over the parent's cells, and still leaves
+// those of a window in front of it.
+TEST_F(Static, AnIconIsDrawnWholeOverASmallerStatic) {
+  const HWND icon = Add("ICON", RectOfSize(2, 2, 3, 2), 0, "", IDI_APPLICATION);
+  RepaintWindow(icon);
+  EXPECT_EQ(screen.Picture(RectOfSize(2, 2, 8, 4)),
+            "█▀▀▀▀▀▀█\n"
+            "█ APPL █\n"
+            "█ ---- █\n"
+            "█▄▄▄▄▄▄█\n");
+
+  Add("STATIC", RectOfSize(6, 4, 10, 1), SS_TEXT, "cover");
+  RepaintWindow(icon);
+  EXPECT_EQ(screen.Picture(RectOfSize(2, 2, 8, 4)),
+            "█▀▀▀▀▀▀█\n"
+            "█ APPL █\n"
+            "█ --cove\n"
+            "█▄▄▄▄▄▄█\n");
+}
+
 }  // namespace
 }  // namespace orvex::test

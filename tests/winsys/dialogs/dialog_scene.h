@@ -24,7 +24,8 @@ class DialogScene : public testing::Test {
  protected:
   using Commands = std::vector<WORD>;
 
-  DialogScene() {
+  // On a screen of the size given, or of the host's standard size.
+  explicit DialogScene(std::optional<pc::ScreenSize> size = {}) : screen(SettingsWith(size)) {
     current_ = this;
     owner = recorder.Create({0, 0, 69, 21}, WS_OVERLAPPEDWINDOW, 0, "Main");
     SetFocus(owner);
@@ -74,7 +75,7 @@ class DialogScene : public testing::Test {
   }
 
   TemporaryDrive drive;
-  Screen screen{drive.Settings()};
+  Screen screen;
   Recorder recorder;
   HWND owner = 0;
   HWND dialog = 0;  // the newest
@@ -82,6 +83,12 @@ class DialogScene : public testing::Test {
   std::function<bool(const Message&)> handler;
 
  private:
+  pc::Settings SettingsWith(std::optional<pc::ScreenSize> size) const {
+    pc::Settings settings = drive.Settings();
+    if (size) settings.size = size;
+    return settings;
+  }
+
   static inline DialogScene* current_ = nullptr;
 
   HINSTANCE file_ = 0;

@@ -5,6 +5,7 @@
 #include <orvex/dialogs.h>
 #include <orvex/geometry.h>
 #include <orvex/message_queue.h>
+#include <orvex/screen.h>
 #include <orvex/state.h>
 
 #include "tests/winsys/dialogs/menu_scene.h"
@@ -322,6 +323,27 @@ TEST_F(MenuTracking, OpenPopupsOutliveARedrawOfTheScreen) {
     screen.Type({kKeyEscape, kKeyEscape, kKeyEscape});
     ExpectClosed();
   }
+}
+
+// What lay under a popup comes back as it was, unless it changed while the popup was open: then
+// it shows as it is now.
+TEST_F(MenuTracking, ClosingShowsWhatChangedUnderThePopup) {
+  const HWND label = CreateWindow("STATIC", "aaaaaaaaaa", WS_CHILD | WS_VISIBLE, 2, 5, 10, 1, owner,
+                                  1, 0, nullptr);
+  Remember();
+  PutCellChar(7, 3, '#', 0x4E);
+  const Cell mark = screen.At({3, 7});
+  screen.TypeAlt('f');
+  ASSERT_NE(screen.At({3, 7}), mark);
+  screen.Type({kKeyEscape, kKeyEscape});
+  EXPECT_EQ(screen.At({3, 7}), mark);
+
+  screen.TypeAlt('f');
+  SetWindowText(label, "bbbbbbbbbb");
+  screen.Settle();
+  EXPECT_FALSE(screen.Shows("aaaaaaaaaa"));
+  screen.Type({kKeyEscape, kKeyEscape});
+  EXPECT_EQ(screen.Picture(label), "bbbbbbbbbb\n");
 }
 
 }  // namespace

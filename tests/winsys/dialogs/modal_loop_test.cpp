@@ -114,6 +114,66 @@ TEST_F(ModalLoop, ADialogThatWasMovedOrDrawnBeforehandLeavesNoTrace) {
   EXPECT_EQ(State(), before);
 }
 
+// What lay under a dialog comes back as it was, unless it changed while the dialog was open: then
+// it shows as it is now.
+TEST_F(ModalLoop, ClosingShowsWhatChangedUnderTheDialog) {
+  const HWND label = CreateWindow("STATIC", "aaaaaaaaaaaaaaaaaaaa", WS_CHILD | WS_VISIBLE, 2, 7, 20,
+                                  1, owner, 1, 0, nullptr);
+  screen.Settle();
+  PutCellChar(8, 6, '#', 0x4E);
+  const Cell mark = screen.At({6, 8});
+  RunModal(Asking(4));
+  screen.Type({kKeyEscape});
+  EXPECT_EQ(screen.At({6, 8}), mark);
+
+  // The button changes the label, and the dialog stays open.
+  handler = [label](const Message& got) {
+    if (got.message == WM_COMMAND && got.wParam == IDOK)
+      SetWindowText(label, "bbbbbbbbbbbbbbbbbbbb");
+    return got.message == WM_COMMAND && got.wParam == IDCANCEL && EndDialog(got.hwnd, IDCANCEL);
+  };
+  RunModal(Asking(4));
+  screen.Type({kKeyTab, kKeyEnter});
+  EXPECT_FALSE(screen.Shows("aaaaaaaaaaaaaaaaaaaa"));
+  screen.Type({kKeyEscape});
+  EXPECT_EQ(screen.Picture(label), "bbbbbbbbbbbbbbbbbbbb\n");
+  EXPECT_EQ(results, (Results{IDCANCEL, IDCANCEL}));
+}
+
+class OnASmallScreen : public DialogScene {
+ protected:
+  OnASmallScreen() : DialogScene(pc::kSmallestScreen) {}
+};
+
+// A template made for a larger screen is moved up and left as far as it needs, keeping its size
+// and the places of its controls within it; one larger than the screen keeps its top-left corner.
+TEST_F(OnASmallScreen, ADialogIsMovedOntoTheScreenWithItsControls) {
+  struct Case {
+    RECT place;
+    RECT shown;
+  };
+  const Case cases[] = {
+      {RectOfSize(30, 6, 24, 6), RectOfSize(16, 4, 24, 6)},
+      {RectOfSize(3, 2, 24, 6), RectOfSize(3, 2, 24, 6)},
+      {RectOfSize(10, 3, 50, 12), RectOfSize(0, 0, 50, 12)},
+  };
+  handler = [](const Message& got) {
+    return got.message == WM_COMMAND && got.wParam == IDCANCEL && EndDialog(got.hwnd, IDCANCEL);
+  };
+  for (const Case& c : cases) {
+    const RECT& p = c.place;
+    RunModal({.place = {p.left, p.top, p.Width(), p.Height()},
+              .caption = "Ask",
+              .controls = {{kPushButton, IDOK, {p.left + 14, p.top + 2, 6, 1}, "Fine"}}});
+    RECT rect;
+    GetWindowRect(dialog, &rect);
+    EXPECT_EQ(rect, c.shown);
+    GetWindowRect(GetDlgItem(dialog, IDOK), &rect);
+    EXPECT_EQ(rect, RectOfSize(c.shown.left + 14, c.shown.top + 2, 6, 1));
+    screen.Type({kKeyEscape});
+  }
+}
+
 TEST_F(ModalLoop, AnOwnerHiddenBeforeTheDialogStaysHiddenAfterIt) {
   ShowWindow(owner, SW_HIDE);
   screen.Settle();

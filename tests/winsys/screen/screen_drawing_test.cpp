@@ -2,13 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <tuple>
 
 #include <orvex/colors.h>
 #include <orvex/memory.h>
 #include <orvex/screen.h>
+#include <orvex/system.h>
 #include <orvex/video.h>
 
 #include "platform/pc/video_adapter.h"
@@ -18,6 +21,7 @@
 #include "tests/winsys/screen/displays.h"
 #include "winsys/screen/saved_screen.h"
 #include "winsys/screen/screen_batch.h"
+#include "winsys/screen/video_state.h"
 
 namespace orvex::test {
 namespace {
@@ -106,6 +110,40 @@ TEST_P(Drawing, AWholeScreenIsSavedAndRestored) {
     saved.Restore();
   });
   EXPECT_THAT(Differences(ScreenRect(), pattern), IsEmpty());
+}
+
+// A block is 6 bytes of head and then the cells, and a program may build one as well as read it.
+TEST_P(Drawing, ABlockHoldsItsCellsFromItsSixthByte) {
+  const int unit = IsSlowScreen() ? 2 : 1;
+  const std::vector<Cell> cells = Inked("abcdefgh");
+  VidDrawCells({2, 1, 5, 2}, cells);
+  const RECT saved{2, 1, 5, 2};
+  SAVEBLOCK* block = nullptr;
+  Draw([&] { block = VidSaveRect(0, &saved); });
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(FarBlockSize(block), 22u);
+  const auto* bytes = reinterpret_cast<const BYTE*>(block);
+  EXPECT_EQ(bytes[0] | bytes[1] << 8, 0x1234);
+  EXPECT_EQ(bytes[2] | bytes[3] << 8, 4 * unit);
+  EXPECT_EQ(bytes[4] | bytes[5] << 8, 2);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(bytes[6 + 2 * i], cells[i].ch);
+    EXPECT_EQ(bytes[7 + 2 * i], cells[i].attr);
+  }
+  GlobalFree(block);
+
+  // Built by hand: exactly as large as its cells, and with room to spare.
+  for (const int spare : {0, 10}) {
+    auto* built = static_cast<BYTE*>(GlobalAlloc(6 + 2 * 6 + spare));
+    const std::vector<Cell> picture = Inked("uvwxyz");
+    const BYTE head[] = {0x34, 0x12, LOBYTE(3 * unit), HIBYTE(3 * unit), 2, 0};
+    std::copy(std::begin(head), std::end(head), built);
+    std::memcpy(built + 6, picture.data(), 2 * picture.size());
+    const RECT place{10, 4, 12, 5};
+    Draw([&] { VidRestoreRect(0, &place, built); });
+    EXPECT_THAT(Differences(place, picture), IsEmpty()) << spare;
+    GlobalFree(built);
+  }
 }
 
 TEST_P(Drawing, BareCellsAreCutWithoutSkew) {

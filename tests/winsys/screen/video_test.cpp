@@ -1,13 +1,19 @@
 // Finding the adapter, changing its mode, and its text cursor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <orvex/screen.h>
+#include <orvex/state.h>
 #include <orvex/video.h>
 
 #include "platform/pc/video_adapter.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/screen.h"
 #include "winsys/screen/screen_batch.h"
+#include "winsys/screen/video_calls.h"
 #include "winsys/screen/video_state.h"
 
 namespace orvex::test {
@@ -94,6 +100,50 @@ TEST(VideoModes, BrightBackgroundsAreInvertedToo) {
   VidInvertRect(0, &cell);
   EXPECT_EQ(screen.Colors(cell), "F8\n");
   EXPECT_FALSE(pc::VideoFrame().blink);
+}
+
+// Setting a mode turns blinking on again; a program that asked for bright backgrounds keeps them,
+// and one that did not keeps blinking, whichever way the mode was set.
+TEST(VideoModes, BrightBackgroundsOutlastAChangeOfMode) {
+  const std::function<void()> changes[] = {
+      [] { SetVideoMode(pc::kModeColorText); },
+      [] { ToggleScreenLines(); },
+      [] {
+        VideoBios({.ax = pc::Word(pc::kVideoSetMode, pc::kModeColorText)});
+        ReinitScreen();
+      },
+      [] { SetVideoMode(0x12); },
+  };
+  for (const BOOL blink : {TRUE, FALSE}) {
+    for (const auto& change : changes) {
+      if (&change == &changes[3] && !pc::HasFonts()) continue;
+      SCOPED_TRACE(testing::Message() << "blink " << blink << " change " << &change - changes);
+      InFreshProcess([&] {
+        Screen screen;
+        EXPECT_TRUE(SetBlinkMode(blink));
+        change();
+        if (!IsGraphicsScreen()) {
+          EXPECT_EQ(pc::VideoFrame().blink, blink != FALSE);
+        }
+        EXPECT_EQ((SysStateFlags & kStateBrightBackgrounds) != 0, !blink);
+        EXPECT_EQ(ReversedAttr(0x9E) & 0x80, blink ? 0 : 0x80);
+        return "";
+      });
+    }
+  }
+}
+
+TEST(VideoModes, AGraphicsModeKeepsItsLines) {
+  if (!pc::HasFonts()) GTEST_SKIP();
+  Screen screen({.mode = 0x12});
+  const RECT cell{3, 3, 3, 3};
+  VidFillRect(0, &cell, '#', 0x1E);
+  const auto pixels = pc::VideoFrame().pixels;
+  const std::vector<BYTE> before(pixels.begin(), pixels.end());
+  EXPECT_FALSE(ToggleScreenLines());
+  EXPECT_EQ(BiosMode, 0x12);
+  EXPECT_EQ(ScreenRows, 30);
+  EXPECT_TRUE(std::ranges::equal(pc::VideoFrame().pixels, before));
 }
 
 TEST(TextCursor, RemembersItsShapeButShowsAsAnUnderline) {

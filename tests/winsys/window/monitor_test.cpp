@@ -1,6 +1,7 @@
 // A screen that follows the size of its display.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 #include <orvex.h>
@@ -107,6 +108,21 @@ TEST_F(MonitorTest, AWindowThatTheScreenShrankFromIsMovedWithinReachKeepingItsSi
   EXPECT_EQ(WindowRect(maximized), (RECT{10, 7, 39, 11}));
   screen.Settle();
   EXPECT_EQ(screen.Picture(RECT{0, 0, 0, 0}), "≡\n");
+}
+
+// The maximised window fills the new size and another moves into it before anything is painted.
+TEST_F(MonitorTest, AResizeIsPaintedOnce) {
+  const HWND corner = recorder.Create({50, 15, 79, 24}, kMaximizable, 0, "Corner");
+  const HWND maximized = recorder.Create({45, 20, 74, 24}, kMaximizable, 0, "Maximized");
+  SendMessage(maximized, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  screen.Settle();
+  recorder.Take();
+
+  screen.ResizeDisplay({40, 12});
+  const Messages painted = recorder.Take({WM_NCPAINT});
+  for (const HWND hwnd : {corner, maximized}) {
+    EXPECT_EQ(std::ranges::count(painted, hwnd, &Message::hwnd), 1) << hwnd;
+  }
 }
 
 TEST(Monitor, AScreenOfAFixedSizeKeepsIt) {

@@ -12,6 +12,7 @@
 #include "tests/support/screen.h"
 #include "winsys/screen/screen_batch.h"
 #include "winsys/window/draw_scopes.h"
+#include "winsys/window/window_record.h"
 
 namespace orvex::test {
 namespace {
@@ -79,6 +80,43 @@ TEST_F(Painting, FramesShowCaptionGlyphsAndShadow) {
             "≡░░░Name░░↓↑\n"
             "│          │\n"
             "└──────────┘\n");
+}
+
+// A row beyond the window moved two columns along, and two columns beside it moved one row, on
+// the side that the flags choose.
+TEST_F(Painting, AShadowTakesTwoColumnsBesideWindowsOfEveryWidth) {
+  struct Side {
+    DWORD flag;
+    int dx;
+    int dy;
+  };
+  const Side sides[] = {{0, 2, 1},
+                        {WF_SHADOWTOPLEFT, -2, -1},
+                        {WF_SHADOWBOTTOMLEFT, -2, 1},
+                        {WF_SHADOWTOPRIGHT, 2, -1}};
+  const Attr shadow = GetSysAttr(0, COLOR_SHADOW);
+  for (const int width : {1, 2, 5}) {
+    for (const Side& side : sides) {
+      const RECT frame = RectOfSize(20, 8, width, 3);
+      const HWND window = recorder.Create(frame, WS_SHADOW);
+      WindowRef(window)->flags |= side.flag;
+      RedrawScreen();
+      const RECT cast = frame.Moved(side.dx, side.dy);
+      const int row = side.dy > 0 ? frame.bottom + 1 : frame.top - 1;
+      const int firstCol = side.dx > 0 ? frame.right + 1 : frame.left - 2;
+      for (int y = frame.top - 2; y <= frame.bottom + 2; ++y) {
+        for (int x = frame.left - 4; x <= frame.right + 4; ++x) {
+          if (frame.Contains({x, y})) continue;
+          const bool across = y == row && x >= cast.left && x <= cast.right;
+          const bool beside = x >= firstCol && x <= firstCol + 1 && y >= cast.top &&
+                              y <= cast.bottom && y >= frame.top && y <= frame.bottom;
+          EXPECT_EQ(screen.At({x, y}).attr == shadow, across || beside)
+              << "width " << width << " side " << side.flag << " at " << x << "," << y;
+        }
+      }
+      DestroyWindow(window);
+    }
+  }
 }
 
 TEST_F(Painting, AShadowEndsAtTheAncestorsClientAreas) {

@@ -34,14 +34,15 @@ void SetFrameChars(const char* text);
 
 inline constexpr WORD kSaveBlockMagic = 0x1234;
 
-// The head of a saved rectangle, whose cells follow it row by row. It tells its own shape, so that
-// the screen may change its mode between saving and restoring.
+// The head of a saved rectangle: a block of the memory layer, whose cells follow from byte 6 row by
+// row. Its size, 6 bytes and 2 for each cell, tells how its width counts, so that the screen may
+// change its mode between saving and restoring.
 struct SAVEBLOCK {
   WORD magic = kSaveBlockMagic;
   WORD width = 0;  // in cells, but in bytes on a CGA and in the graphics modes
   WORD height = 0;
-  WORD widthPerCell = 1;  // how much of `width` one cell takes: 1, or 2 where it counts bytes
 };
+static_assert(sizeof(SAVEBLOCK) == 6);
 
 // Cuts the rectangle to the screen and to the visible part of the window, if one is named; FALSE
 // when nothing is left. Where it sets *mouseHidden, the caller owes a MouseShowCursor.
@@ -62,7 +63,8 @@ SAVEBLOCK* VidSaveRect(HWND hwnd, const RECT* rect);
 
 // Takes the block saved from this rectangle, or else bare cells for the whole of it. A block comes
 // back from the top-left corner of what is left of the rectangle, each of its rows as far as that
-// reaches; nothing is read beyond the block's end.
+// reaches; nothing is read beyond the block's end. A block whose size fits its width in neither
+// unit is read in the unit of the screen as it is.
 BOOL VidRestoreRect(HWND hwnd, const RECT* rect, const void* block);
 
 // Recolours the cells, as for a window's shadow: within the client areas of its ancestors, unless
