@@ -23,9 +23,12 @@ constexpr WORD kLabel = 2;
 class DirectoryListing : public testing::Test {
  protected:
   DirectoryListing() {
-    // No path could name those with a backslash, so they are never listed.
-    for (const char* name : {"top.txt", "docs/Beta.TXT", "docs/alpha.txt", "docs/notes.md",
-                             "docs/.secret.txt", "docs/-x/inner", "docs/a\\b.txt", "docs/c\\d/e"}) {
+    // DOS would read those with a backslash, a colon or a wildcard as something else, so they are
+    // never listed.
+    for (const char* name :
+         {"top.txt", "docs/Beta.TXT", "docs/alpha.txt", "docs/notes.md", "docs/.secret.txt",
+          "docs/-x/inner", "docs/a\\b.txt", "docs/c\\d/e", "docs/a:b.txt", "docs/c:/e",
+          "docs/beta.txt:", "docs/b*.txt", "docs/b?.txt"}) {
       drive.Write(name, "");
     }
     CreateWindow("LISTBOX", "", WS_CHILD | WS_BORDER, 0, 1, 20, 9, dialog, kList, 0, nullptr);
