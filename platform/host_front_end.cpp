@@ -5,11 +5,16 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/visible_text.h"
+
 namespace orvex::platform {
 namespace {
 
 // As a shell reports a process that the hang-up signal ended.
 constexpr int kHangUpExitCode = 128 + SIGHUP;
+
+// What a program's lines may hold, besides text.
+constexpr std::string_view kLineControls = "\t\n";
 
 std::chrono::seconds LocalTimeOfDay() {
   const std::time_t now = std::time(nullptr);
@@ -28,11 +33,15 @@ pc::Duration HostFrontEnd::Now() {
 }
 
 void HostFrontEnd::WriteAuxiliary(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  const std::string shown = Visible(text, kLineControls);
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
 }
+
+void HostFrontEnd::ReportEnd(std::string_view reason) { endReport_ += reason; }
 
 void HostFrontEnd::End(int exitCode) {
   Close();
+  WriteAuxiliary(endReport_);
   std::exit(exitCode);
 }
 

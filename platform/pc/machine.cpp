@@ -91,4 +91,9 @@ void Exit(int exitCode) {
   __builtin_unreachable();
 }
 
+void Exit(int exitCode, std::string_view reason) {
+  machine.frontEnd->ReportEnd(reason);
+  Exit(exitCode);
+}
+
 }  // namespace orvex::pc
