@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/pc/dos_files.h"
 #include "platform/pc/video_adapter.h"
 
 namespace orvex::platform {
@@ -34,6 +35,9 @@ constexpr Named<pc::Adapter> kAdapters[] = {
 constexpr Named<Display> kDisplays[] = {{"terminal", Display::kTerminal},
                                         {"desktop", Display::kDesktop}};
 constexpr Named<int> kLineCounts[] = {{"25", 25}, {"43", 43}, {"50", 50}};
+
+// The host's root is drive C, so that a folder's DOS path is its host path behind this.
+constexpr std::string_view kRootDrive = "C:";
 
 bool SameName(std::string_view given, std::string_view name) {
   return std::equal(given.begin(), given.end(), name.begin(), name.end(),
@@ -166,6 +170,12 @@ std::optional<Refusal> AddHostPaths(pc::Settings& settings) {
       return Refusal{refusal + hostPath +
                      ": a DOS path cannot name a folder or file with \\ in its name"};
     }
+  }
+  // Every relative name would lead through a path that does not fit.
+  if (kRootDrive.size() + settings.currentDirectory.size() > pc::kLongestPath) {
+    return Refusal{"cannot work in " + settings.currentDirectory +
+                   ": its DOS path is longer than " + std::to_string(pc::kLongestPath) +
+                   " characters"};
   }
   return std::nullopt;
 }

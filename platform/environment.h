@@ -38,7 +38,8 @@ Environment ReadEnvironment();
 std::variant<Setup, Refusal> ChooseSetup(const Environment& environment);
 
 // Fills in the current directory, the program's own path and PATH. Refused when the current
-// directory is gone, or when it or the program's path holds a name that DOS cannot write.
+// directory is gone or its DOS path is too long, or when it or the program's path holds a name that
+// DOS cannot write.
 std::optional<Refusal> AddHostPaths(pc::Settings& settings);
 
 }  // namespace orvex::platform

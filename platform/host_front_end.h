@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <variant>
 
 #include "platform/environment.h"
@@ -16,19 +17,25 @@ class HostFrontEnd : public pc::FrontEnd {
   HostFrontEnd();
 
   pc::Duration Now() override;
+  // Either is shown as text, its control bytes never obeyed, since it may carry a host name.
   void WriteAuxiliary(std::string_view text) override;
+  void ReportEnd(std::string_view reason) override;
   [[noreturn]] void End(int exitCode) final;
 
  protected:
   // The terminal or the window is gone, and with it everyone whom the program could ask.
   [[noreturn]] void HangUp();
 
-  // Called as the process ends, which runs no destructor of a front end.
+  // Called as the process ends, which runs no destructor of a front end. Standard error is the
+  // user's again afterwards.
   virtual void Close() {}
 
  private:
   // On the steady clock, so that setting the host's time disturbs no timer.
   std::chrono::steady_clock::time_point midnight_;
+
+  // Written to standard error at the end.
+  std::string endReport_;
 };
 
 using OpenedFrontEnd = std::variant<std::unique_ptr<HostFrontEnd>, Refusal>;

@@ -10,6 +10,7 @@
 #include "platform/environment.h"
 #include "platform/pc/machine.h"
 #include "platform/terminal/terminal.h"
+#include "platform/visible_text.h"
 
 namespace orvex::platform {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 constexpr int kRefusedExitCode = 2;
 
 int Refuse(const Refusal& refusal) {
-  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, refusal.reason.c_str());
+  std::fprintf(stderr, "%s: %s\n", Visible(program_invocation_short_name).c_str(),
+               Visible(refusal.reason).c_str());
   return kRefusedExitCode;
 }
 

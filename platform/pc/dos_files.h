@@ -65,7 +65,8 @@ struct FoundFile {
 
 // All that find-first and find-next would give, sorted. Hidden files, system files and directories
 // are among them only where the mask asks for them. What is neither a directory nor a regular file
-// counts as a system file.
+// counts as a system file. A name that DOS would read as something else, one that holds a
+// backslash, a colon or a wildcard, is never found.
 std::vector<FoundFile> Find(std::string_view pattern, std::uint8_t attributeMask);
 
 int DosVersion();

@@ -50,6 +50,12 @@ bool Matches(std::string_view pattern, std::string_view name) {
 
 bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
+// A name that DOS would read otherwise, as two names, a drive or a pattern, could lead a program
+// that takes it from a listing to another file, so no listing has it.
+bool DosReadsAsItIs(std::string_view name) {
+  return name.find_first_of("\\:*?") == std::string_view::npos;
+}
+
 std::uint8_t AttributesOf(const std::string& directory, const std::string& name) {
   const std::uint8_t hidden = name.starts_with('.') && !IsDotEntry(name) ? kHiddenFile : 0;
   struct stat status {};
@@ -75,8 +81,7 @@ std::vector<FoundFile> Find(std::string_view pattern, std::uint8_t attributeMask
   const std::string wanted = Comparable(pattern.substr(nameOffset));
   std::vector<FoundFile> found;
   for (std::string& name : HostDirectoryNames(directory->path)) {
-    // No path could name a file with a backslash in its name.
-    if ((directory->isRoot && IsDotEntry(name)) || name.find('\\') != std::string::npos) continue;
+    if ((directory->isRoot && IsDotEntry(name)) || !DosReadsAsItIs(name)) continue;
     if (nameOffset == pattern.size() || !Matches(wanted, Comparable(name))) continue;
     const std::uint8_t attributes = AttributesOf(directory->path, name);
     if (attributes & kFoundOnlyIfAsked & ~attributeMask) continue;

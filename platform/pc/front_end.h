@@ -42,6 +42,10 @@ class FrontEnd {
   // What the program writes to the auxiliary device.
   virtual void WriteAuxiliary(std::string_view text) = 0;
 
+  // Why the program is about to end, for its user to read once it has: nothing of the program's
+  // screen outlasts it.
+  virtual void ReportEnd(std::string_view reason) { WriteAuxiliary(reason); }
+
   // The program is over, and its exit routines have run.
   [[noreturn]] virtual void End(int exitCode) = 0;
 };

@@ -85,4 +85,9 @@ void Exit(int exitCode) {
   __builtin_unreachable();  // GCC loses the [[noreturn]] of a virtual function in a call to it
 }
 
+void Exit(int exitCode, std::string_view reason) {
+  machine.frontEnd->ReportEnd(reason);
+  Exit(exitCode);
+}
+
 }  // namespace orvex::pc

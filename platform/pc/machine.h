@@ -32,4 +32,7 @@ void AtExit(void (*routine)());
 
 [[noreturn]] void Exit(int exitCode);
 
+// Exit, with the reason kept for the user to read once the program's screen is gone.
+[[noreturn]] void Exit(int exitCode, std::string_view reason);
+
 }  // namespace orvex::pc

@@ -1,14 +1,13 @@
 #include "platform/terminal/glyph_encoding.h"
 
 #include <iconv.h>
-#include <langinfo.h>
 
 #include <algorithm>
-#include <clocale>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/host_locale.h"
 #include "platform/pc/code_page.h"
 
 namespace orvex::platform {
@@ -34,10 +33,6 @@ constexpr std::pair<char32_t, char> kLookAlikes[] = {
     {U'▀', '-'}, {U'▌', '|'}, {U'▐', '|'}, {U'■', '#'}, {U'•', '*'}, {U'○', 'o'}, {U'◘', '#'},
     {U'◙', 'o'}, {U'☼', '*'}, {U'÷', '/'}, {U'√', 'v'}, {U'∞', '8'}, {U'≈', '~'}, {U'\u00A0', ' '},
 };
-
-constexpr bool IsUtf8(std::string_view codeset) {
-  return codeset == "UTF-8" || codeset == "utf-8" || codeset == "UTF8" || codeset == "utf8";
-}
 
 EncodedGlyph Plain(char character, bool lineDrawing = false) {
   return {.bytes = {character}, .size = 1, .lineDrawing = lineDrawing};
@@ -126,13 +121,6 @@ GlyphEncoding GlyphEncoding::ForCodeset(std::string_view codeset) {
   return encoding;
 }
 
-GlyphEncoding GlyphEncoding::ForLocale() {
-  const char* current = std::setlocale(LC_CTYPE, nullptr);
-  const std::string kept = current ? current : "C";
-  std::setlocale(LC_CTYPE, "");
-  const std::string codeset = nl_langinfo(CODESET);
-  std::setlocale(LC_CTYPE, kept.c_str());
-  return ForCodeset(codeset);
-}
+GlyphEncoding GlyphEncoding::ForLocale() { return ForCodeset(LocaleCodeset()); }
 
 }  // namespace orvex::platform

@@ -124,6 +124,11 @@ class Terminal final : public HostFrontEnd {
   }
 
  private:
+  void Close() override {
+    GiveBackTerminal();
+    takenOver_ = false;
+  }
+
   void TakeOver() {
     if (!std::exchange(takenOver_, true)) TakeOverTerminal(kind_);
   }

@@ -149,6 +149,8 @@ void TakeOverTerminal(const TerminalKind& terminal) {
   Enter();
 }
 
+void GiveBackTerminal() { Leave(); }
+
 bool TerminalNeedsRedraw() { return needsRedraw.exchange(false); }
 
 bool TerminalWasResized() { return resized.exchange(false); }

@@ -12,6 +12,9 @@ namespace orvex::platform {
 // Once in a process.
 void TakeOverTerminal(const TerminalKind& terminal);
 
+// For good: a stop or a signal that comes later leaves the terminal with the shell.
+void GiveBackTerminal();
+
 // Whether the terminal was resized, or lent to the shell, since the last call.
 bool TerminalNeedsRedraw();
 

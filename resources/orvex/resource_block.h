@@ -44,7 +44,10 @@ struct Accelerators {
   std::vector<ACCEL> keys;  // the writer adds the closing entry
 };
 
-// Screen cells, for a dialog's controls too.
+// Cells of the screen, (0, 0) being its top-left corner; the size includes any frame. A dialog's
+// controls are placed on the screen too, not inside their dialog: a control whose cells lie outside
+// its dialog's is not seen, though keys still reach it. A dialog placed elsewhere therefore needs
+// its controls moved by as much; once it is made, a dialog that moves takes its controls along.
 struct Place {
   int x = 0;
   int y = 0;

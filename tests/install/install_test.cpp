@@ -27,11 +27,27 @@ TEST(Readme, ShowsTheExampleWhole) {
   }
 }
 
+// On a fresh clone there is nothing to install until Orvex is built.
+TEST(Readme, BuildsOrvexBeforeItInstallsTheLibrary) {
+  const std::string readme = Contents(SOURCE_DIR "/README.md");
+  const std::size_t build =
+      readme.find("`cmake --preset release && cmake --build --preset release`");
+  const std::size_t install =
+      readme.find("`cmake --install build --component library --prefix PREFIX`");
+  ASSERT_NE(install, std::string::npos);
+  EXPECT_LT(build, install);
+}
+
 TEST(Install, GivesWorkingProgramsAndAPackageThatBuildsTheExample) {
   const TemporaryDrive home;
+  const std::string everything = home.Path("everything");
+  OutputOf({CMAKE_COMMAND, "--install", BINARY_DIR, "--prefix", everything, "--strip"});
+  EXPECT_TRUE(Tmux({everything + "/bin/scrivlet"}).Shows("File  Edit"));
+
+  // As the README installs it for a library user: without the programs.
   const std::string prefix = home.Path("prefix");
-  OutputOf({CMAKE_COMMAND, "--install", BINARY_DIR, "--prefix", prefix, "--strip"});
-  EXPECT_TRUE(Tmux({prefix + "/bin/scrivlet"}).Shows("File  Edit"));
+  OutputOf({CMAKE_COMMAND, "--install", BINARY_DIR, "--component", "library", "--prefix", prefix});
+  EXPECT_FALSE(std::filesystem::exists(prefix + "/bin"));
 
   std::filesystem::copy(kExample, home.Path("hello"));
   OutputOf({CMAKE_COMMAND, "-GNinja", "-S", home.Path("hello"), "-B", home.Path("build"),

@@ -1,11 +1,12 @@
 // Shows coloured boxes, and reports every key and click on the auxiliary device and on the screen.
 // F1 returns, F2 calls exit, F3 crashes and F4 beeps. F5 returns, and is stopped as it ends, once
-// the terminal is given back.
+// the terminal is given back. F6 damages the heap, which the heap check finds.
 
 #include <csignal>
 #include <cstdlib>
 
 #include <orvex/keyboard.h>
+#include <orvex/memory.h>
 #include <orvex/mouse.h>
 #include <orvex/screen.h>
 #include <orvex/sound.h>
@@ -22,6 +23,7 @@ constexpr int kExitCode = 7;
 constexpr WORD kKeyF2 = 0x3C00;
 constexpr WORD kKeyF3 = 0x3D00;
 constexpr WORD kKeyF5 = 0x3F00;
+constexpr WORD kKeyF6 = 0x4000;
 
 constexpr Attr kYellowOnBlue = 0x1E;
 constexpr Attr kWhiteOnRed = 0x4F;
@@ -50,10 +52,18 @@ void Report(const char* kind, unsigned value) {
   VidWriteString(4, 0, ScreenCols - 1, kPlain, line);
 }
 
+// The byte before a block is the heap's own.
+void DamageTheHeap() {
+  HeapTrace = true;
+  static_cast<char*>(emalloc(1))[-1] ^= 1;
+  emalloc(1);
+}
+
 void OnKey(WORD key) {
   if (key == kKeyF2) std::exit(kExitCode);
   if (key == kKeyF3) std::abort();
   if (key == kKeyF4) MessageBeep(0);
+  if (key == kKeyF6) DamageTheHeap();
   Report("key", key == kKeyHighCharacter ? KbdGetKey() : key);
 }
 

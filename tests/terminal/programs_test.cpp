@@ -72,12 +72,17 @@ TEST_P(EitherBuild, ScrivletTakesABareNameForAFileInTheCurrentFolderAlone) {
   EXPECT_EQ(files.Read("bin/notes.txt"), "along the path");
 }
 
-// A name with a backslash in it would read as two in DOS form, and lead to another file.
+// A name with a backslash in it would read as two in DOS form, and lead to another file; and no
+// relative name would lead anywhere from a folder whose DOS path is longer than a path may be.
 TEST_P(EitherBuild, ScrivletRefusesAFolderThatDosCannotName) {
   const TemporaryDrive files;
+  // "C:" and the folder's host path make its DOS path.
+  const std::string longest(127 - 2 - files.Path().string().size() - 1, 'n');
+  const std::string tooLong = longest + 'n';
   files.Write("a\\b/f.txt", "in a\\b");
   files.Write("a/b/f.txt", "in a/b");
   files.Write("p/q/editor", "another program");
+  files.Write(tooLong + "/f.txt", "too deep");
   std::filesystem::create_directories(files.Path("p\\q"));
   std::filesystem::copy_file(Executable("scrivlet"), files.Path("p\\q/editor"));
 
@@ -85,18 +90,29 @@ TEST_P(EitherBuild, ScrivletRefusesAFolderThatDosCannotName) {
     Command command;
     std::string folder, refusal;
   } starts[] = {
-      {{Executable("scrivlet"), "f.txt"}, "a\\b", "cannot work in " + files.Path("a\\b").string()},
+      {{Executable("scrivlet"), "f.txt"},
+       "a\\b",
+       "cannot work in " + files.Path("a\\b").string() + ": a DOS path cannot name"},
       {{files.Path("p\\q/editor"), "f.txt"},
        "a/b",
-       "cannot run from " + files.Path("p\\q/editor").string()},
+       "cannot run from " + files.Path("p\\q/editor").string() + ": a DOS path cannot name"},
+      {{Executable("scrivlet"), "f.txt"},
+       tooLong,
+       "cannot work in " + files.Path(tooLong).string() +
+           ": its DOS path is longer than 127 characters"},
   };
   for (const auto& [command, folder, refusal] : starts) {
-    Tmux terminal(command, {.cols = 200, .directory = files.Path(folder)});
+    Tmux terminal(command, {.cols = 250, .directory = files.Path(folder)});
     EXPECT_EQ(terminal.WaitForExit(), 2) << refusal;
-    EXPECT_TRUE(terminal.Shows(refusal + ": a DOS path cannot name"));
+    EXPECT_TRUE(terminal.Shows(refusal));
   }
   EXPECT_EQ(files.Read("a\\b/f.txt"), "in a\\b");
   EXPECT_EQ(files.Read("a/b/f.txt"), "in a/b");
+  EXPECT_EQ(files.Read(tooLong + "/f.txt"), "too deep");
+
+  files.Write(longest + "/.keep", "");
+  Tmux terminal({Executable("scrivlet")}, {.directory = files.Path(longest)});
+  EXPECT_TRUE(terminal.Shows("(untitled)"));
 }
 
 TEST_P(EitherBuild, ScrivletRefusesAFolderThatIsGone) {

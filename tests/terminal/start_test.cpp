@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "tests/support/temporary_drive.h"
 #include "tests/support/tmux.h"
 
 namespace orvex::test {
@@ -30,6 +33,33 @@ TEST(Start, TheRefusalOfALongCommandLineStaysOnTheTerminal) {
   Tmux tmux({PROBE_PATH, std::string(200, 'x')});
   EXPECT_EQ(tmux.WaitForExit(), 2);
   EXPECT_TRUE(tmux.Shows("command line"));
+}
+
+// The names would set the terminal's title and colours, were they written as they are. In UTF-8,
+// U+009B is the one-character form of ESC [; in a one-byte codeset, 0x9B is.
+TEST(Start, ARefusalShowsTheControlBytesOfTheNamesInIt) {
+  const TemporaryDrive drive;
+  const std::string folder = "\x1b]2;taken\x07\x1b[31m\u00e9\u009b32m\\";
+  std::filesystem::create_directories(drive.Path(folder));
+  std::filesystem::create_symlink(PROBE_PATH, drive.Path("\x1b[44mprobe"));
+  const std::string refused =
+      "\\x1b[44mprobe: cannot work in " + drive.Path().string() + "/\\x1b]2;taken\\x07\\x1b[31m";
+  const std::pair<std::string, std::string> locales[] = {
+      {"LC_ALL=C.UTF-8", refused + "\u00e9\\xc2\\x9b32m\\: a DOS path"},
+      // The bytes of é pass, and the terminal shows them in UTF-8 as they are; the 0xC2 before 0x9B
+      // is none of its characters, and it shows nothing.
+      {"LC_ALL=C", refused + "\u00e9\\x9b32m\\: a DOS path"},
+  };
+  for (const auto& [locale, shown] : locales) {
+    Tmux tmux({drive.Path("\x1b[44mprobe")},
+              {.cols = 120, .environment = {locale}, .directory = drive.Path(folder)});
+    EXPECT_EQ(tmux.WaitForExit(), 2) << locale;
+    EXPECT_TRUE(tmux.Shows(shown)) << locale;
+    EXPECT_NE(tmux.Ask("#{pane_title}"), "taken") << locale;
+    for (const char* colour : {"\x1b[31m", "\x1b[32m", "\x1b[44m"}) {
+      EXPECT_THAT(tmux.ColoredPicture(), testing::Not(testing::HasSubstr(colour))) << locale;
+    }
+  }
 }
 
 TEST(Start, ATerminalThatCannotPlaceItsCursorIsRefused) {

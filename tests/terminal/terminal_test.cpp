@@ -292,6 +292,12 @@ TEST_F(FromAShell, AStopLendsTheTerminalBackUntilTheProgramContinues) {
   ExpectTheShellAsItWas(7);
 }
 
+TEST_F(FromAShell, TheReportOfADamagedHeapStaysOnTheTerminal) {
+  tmux_.Keys({"F6"});
+  ExpectTheShellAsItWas(1);
+  EXPECT_THAT(tmux_.Picture(), HasSubstr("BAD HEAP rc = -4\nready>"));
+}
+
 TEST_F(FromAShell, AStopAfterTheTerminalWasGivenBackLeavesItWithTheShell) {
   tmux_.Keys({"F5"});
   ExpectTheShellAsItWas(128 + SIGTSTP);

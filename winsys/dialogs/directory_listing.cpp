@@ -38,12 +38,27 @@ std::size_t NameStart(std::string_view path) { return path.find_last_of("\\/:") 
 
 using Entries = std::vector<std::string>;
 
+// The piece of a path that a drive's or a directory's entry stands for.
+std::optional<std::string> PlaceOf(std::string_view entry) {
+  if (entry.size() < 3 || entry.front() != '[' || entry.back() != ']') return std::nullopt;
+  const std::string_view name = entry.substr(1, entry.size() - 2);
+  const bool isDrive = name.size() == 3 && name[0] == '-' && IsUpper(name[1]) && name[2] == '-';
+  return isDrive ? std::string{name[1], ':'} : std::string(name) + '\\';
+}
+
+// A file named like a directory's or a drive's entry, or a directory like a drive's, would lead
+// whoever chose it elsewhere, and is left out. A file's entry leads to no place.
+bool LeadsTo(std::string_view entry, const std::optional<std::string>& place) {
+  return PlaceOf(entry) == place;
+}
+
 Entries FileEntries(std::string_view spec, WORD attributes) {
   const bool exclusive = attributes & DDL_EXCLUSIVE;
   const BYTE mask = exclusive ? LOBYTE(attributes) : attributes & kFileAttributes;
   Entries entries;
   for (pc::FoundFile& file : pc::Find(spec, mask)) {
-    if (!exclusive || file.attributes == mask) entries.push_back(std::move(file.name));
+    if (exclusive && file.attributes != mask) continue;
+    if (LeadsTo(file.name, std::nullopt)) entries.push_back(std::move(file.name));
   }
   return entries;
 }
@@ -52,8 +67,9 @@ Entries DirectoryEntries(std::string_view spec) {
   const std::string everything = std::string(spec.substr(0, NameStart(spec))).append(kEveryName);
   Entries entries;
   for (const pc::FoundFile& file : pc::Find(everything, pc::kDirectory)) {
-    if (file.attributes & pc::kDirectory && file.name != ".")
-      entries.push_back('[' + file.name + ']');
+    const std::string entry = '[' + file.name + ']';
+    if (file.attributes & pc::kDirectory && file.name != "." && LeadsTo(entry, file.name + '\\'))
+      entries.push_back(entry);
   }
   return entries;
 }
@@ -116,14 +132,6 @@ std::string CurrentEntry(HWND dialog, WORD listId) {
   std::string entry(length, '\0');
   SendMessage(list.handle(), LB_GETTEXT, current, ToLParam(entry.data()));
   return entry;
-}
-
-// The piece of a path that a drive's or a directory's entry stands for.
-std::optional<std::string> PlaceOf(std::string_view entry) {
-  if (entry.size() < 3 || entry.front() != '[' || entry.back() != ']') return std::nullopt;
-  const std::string_view name = entry.substr(1, entry.size() - 2);
-  const bool isDrive = name.size() == 3 && name[0] == '-' && IsUpper(name[1]) && name[2] == '-';
-  return isDrive ? std::string{name[1], ':'} : std::string(name) + '\\';
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ int HeapCheck(const char* /*text*/) {
   TraceLine line{};
   std::snprintf(line.data(), line.size(), "BAD HEAP rc = %d\n", code);
   pc::Print(line.data());
-  pc::Exit(kFailureExitCode);
+  pc::Exit(kFailureExitCode, line.data());
 }
 
 void OutOfMemory() {

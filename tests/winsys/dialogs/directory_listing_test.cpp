@@ -23,9 +23,13 @@ constexpr WORD kLabel = 2;
 class DirectoryListing : public testing::Test {
  protected:
   DirectoryListing() {
-    // No path could name those with a backslash, so they are never listed.
+    // DOS would read those with a backslash, a colon or a wildcard as something else, and the list
+    // would read a file named like a directory's entry, or a directory like a drive's, as another
+    // place, so none of them is ever listed.
     for (const char* name : {"top.txt", "docs/Beta.TXT", "docs/alpha.txt", "docs/notes.md",
-                             "docs/.secret.txt", "docs/-x/inner", "docs/a\\b.txt", "docs/c\\d/e"}) {
+                             "docs/.secret.txt", "docs/-x/inner", "docs/a\\b.txt", "docs/c\\d/e",
+                             "docs/a:b.txt", "docs/c:/e", "docs/beta.txt:", "docs/b*.txt",
+                             "docs/b?.txt", "docs/[-C-]", "docs/[..]", "docs/-A-/f"}) {
       drive.Write(name, "");
     }
     CreateWindow("LISTBOX", "", WS_CHILD | WS_BORDER, 0, 1, 20, 9, dialog, kList, 0, nullptr);
@@ -81,6 +85,12 @@ TEST_F(DirectoryListing, ListsMatchingFilesAndDirectoriesAndThenTheDrives) {
   EXPECT_EQ(Entries(), (Names{"alpha.txt", "Beta.TXT", "[-x]", "[..]", "[-A-]", "[-C-]"}));
   EXPECT_TRUE(screen.Shows("alpha.txt"));
   EXPECT_EQ(Selection(), std::pair(std::string(), FALSE));
+}
+
+TEST_F(DirectoryListing, EveryEntryLeadsToWhatItLists) {
+  List("docs\\*.*", DDL_DIRECTORY | DDL_DRIVES);
+  EXPECT_EQ(Entries(),
+            (Names{"alpha.txt", "Beta.TXT", "notes.md", "[-x]", "[..]", "[-A-]", "[-C-]"}));
 }
 
 TEST_F(DirectoryListing, AttributesChooseTheFiles) {

@@ -50,6 +50,7 @@ TEST(Memory, TheTraceEndsTheProgramOnADamagedHeap) {
   static_cast<char*>(emalloc(4))[-1] ^= 1;
   screen.Start([] { emalloc(4); });
   EXPECT_EQ(screen.ExitCode(), 1);
+  EXPECT_EQ(screen.Auxiliary(), "BAD HEAP rc = -4\n");
 }
 
 TEST(NodeList, KeepsItsOrderAndFreesOnlyItsOwn) {

@@ -12,7 +12,10 @@ namespace orvex {
 [[gnu::format(printf, 2, 0)]] int wvsprintf(char* buffer, const char* format,
                                             std::va_list arguments);
 
-// Writes a line to the auxiliary device. Answers the bytes written, or -1.
+// Writes a line to the auxiliary device, which is standard error: `prog 2>log` keeps the lines in
+// a file. While the program's screen is on the terminal that standard error goes to as well, they
+// are dropped. Control bytes other than tabs and line ends show as \xNN. Answers the bytes written,
+// or -1.
 int OutputDebugString(const char* text);
 
 // The bytes in DOS's largest free block. The argument is ignored.
