@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/pc/host_files.h"
+#include "platform/pc/signals_held.h"
 
 namespace orvex::pc {
 namespace {
@@ -113,7 +114,10 @@ Replacement ReplaceInPlace(const std::string& path, Bytes bytes) {
 
 }  // namespace
 
+// A signal that would end the program waits for the save to end, so that the file is left whole
+// and its twin is gone.
 Replacement ReplaceHostFile(const std::string& path, Bytes bytes) {
+  const SignalsHeld held = SignalsHeld::FromOutside();
   const std::optional<std::string> target = FollowLinks(path);
   if (!target) return Replacement::kCannotCreate;
   const HostFile file = HostFile::Open(*target, O_WRONLY);

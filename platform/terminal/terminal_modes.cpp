@@ -14,6 +14,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/pc/signals_held.h"
+
 namespace orvex::platform {
 namespace {
 
@@ -22,9 +24,6 @@ constexpr std::array kFatalSignals{SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP
                                    SIGBUS,  SIGFPE,    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE,
                                    SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
                                    SIGIO,   SIGSTKFLT, SIGPWR,  SIGSYS};
-
-// A stop or a continuation in the middle of giving the terminal back would find it half given.
-constexpr std::array kTurnSignals{SIGTSTP, SIGCONT};
 
 using SignalAction = struct sigaction;
 
@@ -52,27 +51,10 @@ void Enter() {
   resized = true;
 }
 
-// Holds back the signals named for as long as it lives.
-class SignalsHeld {
- public:
-  template <std::size_t N>
-  explicit SignalsHeld(const std::array<int, N>& signals) {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : signals) sigaddset(&held, signal);
-    pthread_sigmask(SIG_BLOCK, &held, &before_);
-  }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-
- private:
-  sigset_t before_{};
-};
-
 // Input that is still unread is dropped: mouse reports would be rubbish to the shell.
 void Leave() {
-  const SignalsHeld held(kTurnSignals);
+  // A stop or a continuation in the middle would find the terminal half given back.
+  const pc::SignalsHeld held({SIGTSTP, SIGCONT});
   if (!takenOver) return;
   WriteToTerminal(kind.leaveModes);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &shellModes);
