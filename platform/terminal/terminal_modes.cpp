@@ -61,19 +61,40 @@ void Leave() {
   takenOver = false;
 }
 
-void Handle(int signal, void (*handler)(int), int flags = 0) {
+SignalAction ActionOf(void (*handler)(int)) {
   SignalAction action{};
   action.sa_handler = handler;
-  action.sa_flags = SA_RESTART | SA_ONSTACK | flags;
+  return action;
+}
+
+SignalAction ActionOf(void (*handler)(int, siginfo_t*, void*)) {
+  SignalAction action{};
+  action.sa_sigaction = handler;
+  action.sa_flags = SA_SIGINFO;
+  return action;
+}
+
+template <typename Handler>
+void Handle(int signal, Handler handler, int flags = 0) {
+  SignalAction action = ActionOf(handler);
+  action.sa_flags |= SA_RESTART | SA_ONSTACK | flags;
   sigaction(signal, &action, nullptr);
 }
 
-// The signal then takes its course, so that the shell, a core dump or a debugger sees the cause.
-void OnFatalSignal(int signal) {
+// A fault that the processor raised comes again as soon as the handler returns, where it was.
+bool IsFault(const siginfo_t& info) {
+  const bool repeats = info.si_signo == SIGSEGV || info.si_signo == SIGBUS ||
+                       info.si_signo == SIGILL || info.si_signo == SIGFPE;
+  return repeats && info.si_code > 0;
+}
+
+// The signal then takes its earlier course, so that the shell, a core dump or a debugger sees the
+// cause: a fault as it happened, and any other signal sent anew, to arrive as the handler returns.
+void OnFatalSignal(int signal, siginfo_t* info, void* /*context*/) {
   Handle(SIGTTOU, SIG_IGN);
   Leave();
   sigaction(signal, &earlierActions[signal], nullptr);
-  raise(signal);
+  if (!IsFault(*info)) raise(signal);
 }
 
 // A stop that comes after the terminal was given back for good leaves it with the shell.
@@ -102,7 +123,8 @@ void OnResize(int /*signal*/) {
   resized = true;
 }
 
-void HandleUnlessIgnored(int signal, void (*handler)(int), int flags = 0) {
+template <typename Handler>
+void HandleUnlessIgnored(int signal, Handler handler, int flags = 0) {
   sigaction(signal, nullptr, &earlierActions[signal]);
   if (earlierActions[signal].sa_handler != SIG_IGN) Handle(signal, handler, flags);
 }

@@ -299,6 +299,13 @@ TEST_F(FromAShell, AStopAfterTheTerminalWasGivenBackLeavesItWithTheShell) {
   ExpectTheShellAsItWas(7);
 }
 
+// So a core dump or a debugger sees the fault itself: its cause, and where it was.
+TEST_F(FromAShell, AFaultComesAgainAsItWasOnceTheTerminalIsGivenBack) {
+  tmux_.Keys({"F6"});
+  ExpectTheShellAsItWas(7);
+  EXPECT_THAT(tmux_.Picture(), HasSubstr("fault " + std::to_string(SEGV_MAPERR) + " at 0x10."));
+}
+
 struct WayOut {
   const char* name = nullptr;
   const char* key = nullptr;
