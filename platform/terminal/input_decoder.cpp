@@ -227,6 +227,8 @@ void InputDecoder::ReportPointer(int code, int col, int row, bool release) {
 void InputDecoder::ReportKey(std::optional<pc::KeyStroke> stroke) {
   if (!stroke) return;
   if (std::exchange(spareEscape_, false)) stroke->modifiers |= pc::kAlt;
+  // A terminal that cannot report Alt alone has F10 stand for a tap of it, which opens the menu
+  // bar; F10 with a modifier stays itself.
   if (!reportsAlt_ && stroke == pc::KeyStroke{pc::FunctionKey(10)}) stroke->key = pc::kAltKey;
   events_->push_back(*stroke);
 }
