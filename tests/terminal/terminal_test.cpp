@@ -224,25 +224,27 @@ TEST(Terminal, AThousandKeysAndClicksInOneWriteKeepTheirOrder) {
 // Typed and pasted text is read in the locale's character set, as the screen is written in it.
 TEST(Terminal, TextIsReadInTheCharacterSetOfTheLocale) {
   struct Case {
-    std::string charmap;
+    std::string locale;  // the machine's own, or the character set of one made for the test
     std::string typed;
     std::string characters;  // of the PC
   };
   const Case cases[] = {
-      {"UTF-8", "\u00E9\u00C4\u00A3", "\x82\x8E\x9C"},
+      {"C.UTF-8", "\u00E9\u00C4\u00A3", "\x82\x8E\x9C"},
+      {"C", "\u00E9\xE9", ""},
       {"ISO-8859-1", "\xE9\xC4\xA3\xD7\xC3\xA9", "\x82\x8E\x9C"},  // é Ä £; × Ã © are not the PC's
       {"KOI8-R", "\x9C\xC1\x80\xA3", "\xF8\xC4"},                  // ° а ─ ё
   };
-  for (const auto& [charmap, typed, characters] : cases) {
+  for (const auto& [name, typed, characters] : cases) {
     const TemporaryDrive folder;
-    const MadeLocale locale = charmap == "UTF-8" ? MadeLocale{} : MakeLocale(folder, charmap);
+    const bool made = !name.starts_with("C");
+    const MadeLocale locale = made ? MakeLocale(folder, name) : MadeLocale{{"LC_ALL=" + name}};
     if (!locale.failure.empty()) GTEST_SKIP() << locale.failure;
     std::string expected;
     int count = 0;
     for (const std::uint8_t character : characters + "x") {
       expected += ReportLine(++count, "key", character);
     }
-    EXPECT_EQ(Reported(typed + "x", locale.environment), expected) << charmap;
+    EXPECT_EQ(Reported(typed + "x", locale.environment), expected) << name;
   }
 }
 
