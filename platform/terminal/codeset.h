@@ -35,7 +35,7 @@ class CodesetConverter {
   enum class Outcome {
     kWhole,
     kUnfinished,  // the text ends amid a character
-    kMalformed,   // or has a character that the other codeset lacks, or more than fits
+    kMalformed,   // a byte of no character, a character that the other codeset lacks, no room
   };
   struct Converted {
     Outcome outcome;

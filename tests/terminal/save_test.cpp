@@ -16,7 +16,7 @@
 namespace orvex::test {
 namespace {
 
-// What the ptrace man page calls a system-call stop, told apart from a signal's.
+// A stop at a system call, told apart from one for a signal as PTRACE_O_TRACESYSGOOD marks it.
 constexpr int kSystemCallStop = SIGTRAP | 0x80;
 
 std::set<std::string> Listing(const std::filesystem::path& folder) {
@@ -34,13 +34,11 @@ bool HoldsATwin(const std::filesystem::path& folder) {
   return false;
 }
 
-// Follows the process from one system call to the next, and at the first after which the folder
-// holds the hidden twin of a file that is being saved, sends it the signal and lets it go on.
+// Follows the process, seized already, from one system call to the next, and at the first after
+// which the folder holds the hidden twin of a file that is being saved, sends it the signal and
+// lets it go on.
 testing::AssertionResult SignalAmidASave(pid_t pid, const std::filesystem::path& folder, int signal,
                                          const std::function<void()>& save) {
-  if (ptrace(PTRACE_SEIZE, pid, nullptr, PTRACE_O_TRACESYSGOOD) != 0) {
-    return testing::AssertionFailure() << "cannot follow the program: " << std::strerror(errno);
-  }
   ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr);
   save();
   for (;;) {
@@ -73,6 +71,9 @@ TEST_P(SignalAmidASaveOf, EndsTheProgramOnceTheFileIsWholeAndLeavesNoTwin) {
   ASSERT_TRUE(tmux.Shows("new old"));
 
   const pid_t pid = std::stoi(drive.Read("pid"));
+  if (ptrace(PTRACE_SEIZE, pid, nullptr, PTRACE_O_TRACESYSGOOD) != 0) {
+    GTEST_SKIP() << "this machine lets no test follow a program's calls: " << std::strerror(errno);
+  }
   ASSERT_TRUE(SignalAmidASave(pid, drive.Path("texts"), GetParam(), [&] {
     tmux.Keys({"M-f", "s"});
   }));
