@@ -5,8 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/host_locale.h"
 #include "platform/pc/code_page.h"
-#include "platform/terminal/codeset.h"
+#include "platform/terminal/codeset_converter.h"
 
 namespace orvex::platform {
 namespace {

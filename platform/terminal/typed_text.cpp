@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/host_locale.h"
+
 namespace orvex::platform {
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/codeset.h"
+#include "platform/terminal/codeset_converter.h"
 #include "platform/typed_key.h"
 
 namespace orvex::platform {

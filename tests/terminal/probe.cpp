@@ -1,6 +1,6 @@
 // Shows coloured boxes, and reports every key and click on the auxiliary device and on the screen.
 // F1 returns, F2 calls exit, F3 crashes and F4 beeps. F5 returns, and is stopped as it ends, once
-// the terminal is given back. F6 writes where no memory is, and a handler of the probe's own, there
+// the terminal is given back. F7 writes where no memory is, and a handler of the probe's own, there
 // before the terminal was taken over, tells the cause and the address of the fault that it is
 // given, and ends with the code of F1.
 
@@ -38,7 +38,7 @@ bool stopAsItEnds = false;
   if (stopAsItEnds) std::raise(SIGTSTP);
 });
 
-constexpr WORD kKeyF6 = 0x4000;
+constexpr WORD kKeyF7 = 0x4100;
 constexpr std::uintptr_t kNoMemory = 0x10;
 
 void OnFault(int /*signal*/, siginfo_t* info, void* /*context*/) {
@@ -77,7 +77,7 @@ void OnKey(WORD key) {
   if (key == kKeyF2) std::exit(kExitCode);
   if (key == kKeyF3) std::abort();
   if (key == kKeyF4) MessageBeep(0);
-  if (key == kKeyF6) *reinterpret_cast<volatile int*>(kNoMemory) = 0;
+  if (key == kKeyF7) *reinterpret_cast<volatile int*>(kNoMemory) = 0;
   Report("key", key == kKeyHighCharacter ? KbdGetKey() : key);
 }
 

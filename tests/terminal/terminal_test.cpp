@@ -335,7 +335,7 @@ TEST_F(FromAShell, AStopAfterTheTerminalWasGivenBackLeavesItWithTheShell) {
 
 // So a core dump or a debugger sees the fault itself: its cause, and where it was.
 TEST_F(FromAShell, AFaultComesAgainAsItWasOnceTheTerminalIsGivenBack) {
-  tmux_.Keys({"F6"});
+  tmux_.Keys({"F7"});
   ExpectTheShellAsItWas(7);
   EXPECT_THAT(tmux_.Picture(), HasSubstr("fault " + std::to_string(SEGV_MAPERR) + " at 0x10."));
 }

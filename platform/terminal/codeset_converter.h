@@ -1,4 +1,4 @@
-// The character set of the host's locale, and conversions between character sets.
+// Conversions between character sets.
 #pragma once
 
 #include <iconv.h>
@@ -10,13 +10,6 @@
 #include <utility>
 
 namespace orvex::platform {
-
-// The codeset of LC_ALL, LC_CTYPE or LANG, whichever is set first; the process's own locale is left
-// as it is.
-std::string LocaleCodeset();
-
-// UTF-8 needs no converter.
-bool IsUtf8(std::string_view codeset);
 
 // Converts each text on its own, from the initial shift state back to it.
 class CodesetConverter {

@@ -1,24 +1,8 @@
-#include "platform/terminal/codeset.h"
-
-#include <langinfo.h>
+#include "platform/terminal/codeset_converter.h"
 
 #include <cerrno>
-#include <clocale>
 
 namespace orvex::platform {
-
-std::string LocaleCodeset() {
-  const char* current = std::setlocale(LC_CTYPE, nullptr);
-  const std::string kept = current ? current : "C";
-  std::setlocale(LC_CTYPE, "");
-  std::string codeset = nl_langinfo(CODESET);
-  std::setlocale(LC_CTYPE, kept.c_str());
-  return codeset;
-}
-
-bool IsUtf8(std::string_view codeset) {
-  return codeset == "UTF-8" || codeset == "utf-8" || codeset == "UTF8" || codeset == "utf8";
-}
 
 CodesetConverter::CodesetConverter(std::string_view to, std::string_view from)
     : handle_(iconv_open(std::string(to).c_str(), std::string(from).c_str())) {}
