@@ -1,6 +1,6 @@
 // The safe save. New contents go to a twin of the file, which then takes its name in one step.
 // Where a twin could not pass for the file, or cannot be made, the file is overwritten in place,
-// and mended if that fails.
+// and mended if that fails. Signals from outside wait meanwhile, so that no twin outlives the save.
 #include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -114,8 +114,6 @@ Replacement ReplaceInPlace(const std::string& path, Bytes bytes) {
 
 }  // namespace
 
-// A signal that would end the program waits for the save to end, so that the file is left whole
-// and its twin is gone.
 Replacement ReplaceHostFile(const std::string& path, Bytes bytes) {
   const SignalsHeld held = SignalsHeld::FromOutside();
   const std::optional<std::string> target = FollowLinks(path);
