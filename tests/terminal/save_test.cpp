@@ -7,9 +7,12 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
-#include <set>
+#include <iterator>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "tests/support/tmux.h"
 
@@ -19,36 +22,31 @@ namespace {
 // A stop at a system call, told apart from one for a signal as PTRACE_O_TRACESYSGOOD marks it.
 constexpr int kSystemCallStop = SIGTRAP | 0x80;
 
-std::set<std::string> Listing(const std::filesystem::path& folder) {
-  std::set<std::string> names;
+// The names in the folder, and what each holds.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename());
+    std::ifstream file(entry.path(), std::ios::binary);
+    contents[entry.path().filename()] = {std::istreambuf_iterator<char>(file), {}};
   }
-  return names;
+  return contents;
 }
 
-bool HoldsATwin(const std::filesystem::path& folder) {
-  for (const std::string& name : Listing(folder)) {
-    if (name.starts_with(".orvex-")) return true;
-  }
-  return false;
-}
-
-// Follows the process, seized already, from one system call to the next, and at the first after
-// which the folder holds the hidden twin of a file that is being saved, sends it the signal and
-// lets it go on.
+// Follows the process, seized already, from one system call to the next as it saves, and at the
+// first after which the folder is no longer as it was, sends it the signal and lets it go on.
 testing::AssertionResult SignalAmidASave(pid_t pid, const std::filesystem::path& folder, int signal,
                                          const std::function<void()>& save) {
+  const auto before = Contents(folder);
   ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr);
   save();
   for (;;) {
     int status = 0;
     if (!Eventually([&] { return waitpid(pid, &status, __WALL | WNOHANG) == pid; }) ||
         !WIFSTOPPED(status)) {
-      return testing::AssertionFailure() << "no twin while the program ran";
+      return testing::AssertionFailure() << "the folder stayed as it was while the program ran";
     }
     const bool atSystemCall = WSTOPSIG(status) == kSystemCallStop;
-    if (atSystemCall && HoldsATwin(folder)) {
+    if (atSystemCall && Contents(folder) != before) {
       kill(pid, signal);
       ptrace(PTRACE_DETACH, pid, nullptr, nullptr);
       return testing::AssertionSuccess();
@@ -59,11 +57,14 @@ testing::AssertionResult SignalAmidASave(pid_t pid, const std::filesystem::path&
   }
 }
 
-class SignalAmidASaveOf : public testing::TestWithParam<int> {};
+// A file with a second name is written in place; any other is replaced by a twin.
+class SignalAmidASaveOf : public testing::TestWithParam<std::tuple<int, bool>> {};
 
-TEST_P(SignalAmidASaveOf, EndsTheProgramOnceTheFileIsWholeAndLeavesNoTwin) {
+TEST_P(SignalAmidASaveOf, EndsTheProgramOnceTheFileIsWholeAndTheFolderAsItWas) {
+  const auto [signal, linked] = GetParam();
   const TemporaryDrive drive;
   drive.Write("texts/notes.txt", "old\n");
+  if (linked) std::filesystem::create_hard_link(drive.Path("texts/notes.txt"), drive.Path("link"));
   Tmux tmux({"sh", "-c", "echo $$ >../pid; exec \"$0\" notes.txt", SCRIVLET_PATH},
             {.directory = drive.Path("texts")});
   ASSERT_TRUE(tmux.Shows("Scrivlet - notes.txt"));
@@ -74,16 +75,24 @@ TEST_P(SignalAmidASaveOf, EndsTheProgramOnceTheFileIsWholeAndLeavesNoTwin) {
   if (ptrace(PTRACE_SEIZE, pid, nullptr, PTRACE_O_TRACESYSGOOD) != 0) {
     GTEST_SKIP() << "this machine lets no test follow a program's calls: " << std::strerror(errno);
   }
-  ASSERT_TRUE(SignalAmidASave(pid, drive.Path("texts"), GetParam(), [&] {
-    tmux.Keys({"M-f", "s"});
-  }));
-  EXPECT_EQ(tmux.WaitForExit(), 128 + GetParam());
-  EXPECT_THAT(Listing(drive.Path("texts")), testing::ElementsAre("notes.txt"));
-  EXPECT_EQ(drive.Read("texts/notes.txt"), "new old\r\n");
+  ASSERT_TRUE(SignalAmidASave(pid, drive.Path("texts"), signal, [&] { tmux.Keys({"M-f", "s"}); }));
+  EXPECT_EQ(tmux.WaitForExit(), 128 + signal);
+  const std::map<std::string, std::string> saved{{"notes.txt", "new old\r\n"}};
+  EXPECT_EQ(Contents(drive.Path("texts")), saved);
+  if (linked) {
+    EXPECT_EQ(drive.Read("link"), "new old\r\n");
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminal, SignalAmidASaveOf, testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const auto& instance) { return sigabbrev_np(instance.param); });
+std::string NameOf(const testing::TestParamInfo<std::tuple<int, bool>>& instance) {
+  return std::string(sigabbrev_np(std::get<0>(instance.param))) +
+         (std::get<1>(instance.param) ? "InPlace" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, SignalAmidASaveOf,
+                         testing::Combine(testing::Values(SIGTERM, SIGHUP, SIGINT),
+                                          testing::Bool()),
+                         NameOf);
 
 }  // namespace
 }  // namespace orvex::test
