@@ -34,6 +34,7 @@ std::optional<char32_t> TypedText::Take(std::uint8_t byte) {
   if (begun_.empty() && byte < kFirstBeyondAscii) return byte;
 
   begun_.push_back(static_cast<char>(byte));
+  // Room for two, so that a character that Unicode writes as two is seen whole, and dropped.
   std::array<char, sizeof(char32_t) * 2> out{};
   const auto [outcome, size] = toUnicode_->Convert(begun_, out);
   using Outcome = CodesetConverter::Outcome;

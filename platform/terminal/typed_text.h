@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/terminal/codeset_converter.h"
 #include "platform/typed_key.h"
