@@ -52,7 +52,8 @@ constexpr bool IsReadOnly(const struct stat& status) {
 // In no order, "." and ".." among them.
 std::vector<std::string> HostDirectoryNames(const std::string& directory);
 
-// Gives a file new contents, or leaves it as it was.
+// Gives a file new contents, or leaves it as it was; either way its folder holds nothing more. A
+// signal that would end the program meanwhile waits until it is done.
 Replacement ReplaceHostFile(const std::string& path, std::span<const std::byte> bytes);
 
 }  // namespace orvex::pc

@@ -1,6 +1,6 @@
 // The safe save. New contents go to a twin of the file, which then takes its name in one step.
 // Where a twin could not pass for the file, or cannot be made, the file is overwritten in place,
-// and mended if that fails.
+// and mended if that fails. Signals from outside wait meanwhile, so that no twin outlives the save.
 #include <fcntl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/pc/host_files.h"
+#include "platform/pc/signals_held.h"
 
 namespace orvex::pc {
 namespace {
@@ -114,6 +115,7 @@ Replacement ReplaceInPlace(const std::string& path, Bytes bytes) {
 }  // namespace
 
 Replacement ReplaceHostFile(const std::string& path, Bytes bytes) {
+  const SignalsHeld held = SignalsHeld::FromOutside();
   const std::optional<std::string> target = FollowLinks(path);
   if (!target) return Replacement::kCannotCreate;
   const HostFile file = HostFile::Open(*target, O_WRONLY);

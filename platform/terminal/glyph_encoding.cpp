@@ -1,7 +1,5 @@
 #include "platform/terminal/glyph_encoding.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/host_locale.h"
 #include "platform/pc/code_page.h"
+#include "platform/terminal/codeset_converter.h"
 
 namespace orvex::platform {
 namespace {
@@ -47,43 +46,20 @@ std::optional<char> Lookup(const std::pair<char32_t, char> (&table)[kSize], char
   return found->second;
 }
 
-// A converter from UTF-8, closed when it goes.
-class Converter {
- public:
-  explicit Converter(std::string_view codeset)
-      : handle_(iconv_open(std::string(codeset).c_str(), "UTF-8")) {}
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  ~Converter() {
-    if (IsOpen()) iconv_close(handle_);
+// Nothing unless the codeset has the character as one printable byte. A character of several bytes
+// may take two cells, and 0x80 to 0x9F are control codes to many terminals.
+std::optional<EncodedGlyph> Convert(CodesetConverter& fromUtf8, std::uint8_t character) {
+  std::string utf8;
+  pc::AppendUtf8(utf8, character);
+  EncodedGlyph glyph;
+  const auto [outcome, size] = fromUtf8.Convert(utf8, glyph.bytes);
+  glyph.size = static_cast<std::uint8_t>(size);
+  const auto byte = static_cast<std::uint8_t>(glyph.bytes[0]);
+  if (outcome != CodesetConverter::Outcome::kWhole || size != 1 || byte < kFirstPrintableHigh) {
+    return std::nullopt;
   }
-
-  // Nothing unless the codeset has the character as one printable byte. A character of several
-  // bytes may take two cells, and 0x80 to 0x9F are control codes to many terminals.
-  std::optional<EncodedGlyph> Convert(std::uint8_t character) {
-    if (!IsOpen()) return std::nullopt;
-    std::string utf8;
-    pc::AppendUtf8(utf8, character);
-    EncodedGlyph glyph;
-    char* in = utf8.data();
-    std::size_t inLeft = utf8.size();
-    char* out = glyph.bytes.data();
-    std::size_t outLeft = glyph.bytes.size();
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    const bool whole =
-        iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) &&
-        iconv(handle_, nullptr, nullptr, &out, &outLeft) != static_cast<std::size_t>(-1);
-    glyph.size = static_cast<std::uint8_t>(glyph.bytes.size() - outLeft);
-    const auto byte = static_cast<std::uint8_t>(glyph.bytes[0]);
-    if (!whole || glyph.size != 1 || byte < kFirstPrintableHigh) return std::nullopt;
-    return glyph;
-  }
-
- private:
-  [[nodiscard]] bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-  iconv_t handle_;
-};
+  return glyph;
+}
 
 }  // namespace
 
@@ -100,7 +76,7 @@ GlyphEncoding GlyphEncoding::ForCodeset(std::string_view codeset) {
     return encoding;
   }
 
-  Converter converter(codeset);
+  CodesetConverter fromUtf8(codeset, "UTF-8");
   for (int character = 0; character < 256; ++character) {
     EncodedGlyph& glyph = encoding.glyphs_[character];
     const char32_t codePoint = pc::ToUnicode(character);
@@ -110,7 +86,7 @@ GlyphEncoding GlyphEncoding::ForCodeset(std::string_view codeset) {
       glyph = Plain(static_cast<char>(codePoint));
     } else if (isBox) {
       glyph = Plain(kBoxLetters[character - kFirstBoxCharacter], true);
-    } else if (const auto converted = converter.Convert(character)) {
+    } else if (const auto converted = Convert(fromUtf8, character)) {
       glyph = *converted;
     } else if (const auto letter = Lookup(kLineDrawingExtras, codePoint)) {
       glyph = Plain(*letter, true);

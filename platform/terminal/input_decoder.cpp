@@ -5,6 +5,7 @@
 
 #include "platform/pc/key_layout.h"
 #include "platform/terminal/key_sequences.h"
+#include "platform/typed_key.h"
 
 namespace orvex::platform {
 namespace {
@@ -98,8 +99,8 @@ void InputDecoder::TakeText(std::uint8_t byte, std::uint8_t modifiers) {
   const bool endOfPair = std::exchange(afterReturn_, byte == '\r') && byte == '\n';
   if (endOfPair) return;
 
-  if (!Utf8Reader::IsContinuation(byte)) textModifiers_ = modifiers;
-  if (const auto codePoint = utf8_.Take(byte)) {
+  if (text_.Begins(byte)) textModifiers_ = modifiers;
+  if (const auto codePoint = text_.Take(byte)) {
     ReportKey(StrokeForPlainKey(*codePoint, textModifiers_));
   }
 }
@@ -111,7 +112,7 @@ void InputDecoder::BeginEscape() {
   if (state_ == State::kStringOrKey) ReportKey(StrokeFor(introducer_, pc::kAlt));
   spareEscape_ = state_ == State::kEscape;
   state_ = state_ == State::kString ? State::kStringEscape : State::kEscape;
-  utf8_ = {};
+  text_.Reset();
   afterReturn_ = false;
 }
 
@@ -227,6 +228,8 @@ void InputDecoder::ReportPointer(int code, int col, int row, bool release) {
 void InputDecoder::ReportKey(std::optional<pc::KeyStroke> stroke) {
   if (!stroke) return;
   if (std::exchange(spareEscape_, false)) stroke->modifiers |= pc::kAlt;
+  // A terminal that cannot report Alt alone has F10 stand for a tap of it, which opens the menu
+  // bar; F10 with a modifier stays itself.
   if (!reportsAlt_ && stroke == pc::KeyStroke{pc::FunctionKey(10)}) stroke->key = pc::kAltKey;
   events_->push_back(*stroke);
 }

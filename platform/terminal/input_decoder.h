@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/pc/front_end.h"
 #include "platform/terminal/control_sequence.h"
-#include "platform/typed_key.h"
+#include "platform/terminal/typed_text.h"
 
 namespace orvex::platform {
 
@@ -17,6 +18,9 @@ namespace orvex::platform {
 // How the bytes are split among the calls makes no difference.
 class InputDecoder {
  public:
+  // Text comes in UTF-8 unless told otherwise.
+  explicit InputDecoder(TypedText text = {}) : text_(std::move(text)) {}
+
   void Feed(std::string_view bytes, pc::InputStream& events);
 
   // Nothing when no silence would make a difference.
@@ -59,7 +63,7 @@ class InputDecoder {
   std::string parameters_;
   bool spareEscape_ = false;  // of two in a row: Alt if a key's sequence follows, otherwise Esc
 
-  Utf8Reader utf8_;
+  TypedText text_;
   std::uint8_t textModifiers_ = 0;  // for the character that is being read
   bool afterReturn_ = false;
 

@@ -160,7 +160,7 @@ class Terminal final : public HostFrontEnd {
   std::optional<pc::Duration> resizedAt_;
   bool noticeShown_ = false;
   FrameWriter writer_{kUsualSize, kind_, glyphs_};
-  InputDecoder decoder_;
+  InputDecoder decoder_{TypedText::ForLocale()};
   pc::Duration lastInput_{};
   pc::Duration bellEnd_{};
 };

@@ -14,6 +14,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/pc/signals_held.h"
+
 namespace orvex::platform {
 namespace {
 
@@ -22,9 +24,6 @@ constexpr std::array kFatalSignals{SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP
                                    SIGBUS,  SIGFPE,    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE,
                                    SIGALRM, SIGTERM,   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
                                    SIGIO,   SIGSTKFLT, SIGPWR,  SIGSYS};
-
-// A stop or a continuation in the middle of giving the terminal back would find it half given.
-constexpr std::array kTurnSignals{SIGTSTP, SIGCONT};
 
 using SignalAction = struct sigaction;
 
@@ -52,46 +51,50 @@ void Enter() {
   resized = true;
 }
 
-// Holds back the signals named for as long as it lives.
-class SignalsHeld {
- public:
-  template <std::size_t N>
-  explicit SignalsHeld(const std::array<int, N>& signals) {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : signals) sigaddset(&held, signal);
-    pthread_sigmask(SIG_BLOCK, &held, &before_);
-  }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-
- private:
-  sigset_t before_{};
-};
-
 // Input that is still unread is dropped: mouse reports would be rubbish to the shell.
 void Leave() {
-  const SignalsHeld held(kTurnSignals);
+  // A stop or a continuation in the middle would find the terminal half given back.
+  const pc::SignalsHeld held({SIGTSTP, SIGCONT});
   if (!takenOver) return;
   WriteToTerminal(kind.leaveModes);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &shellModes);
   takenOver = false;
 }
 
-void Handle(int signal, void (*handler)(int), int flags = 0) {
+SignalAction ActionOf(void (*handler)(int)) {
   SignalAction action{};
   action.sa_handler = handler;
-  action.sa_flags = SA_RESTART | SA_ONSTACK | flags;
+  return action;
+}
+
+SignalAction ActionOf(void (*handler)(int, siginfo_t*, void*)) {
+  SignalAction action{};
+  action.sa_sigaction = handler;
+  action.sa_flags = SA_SIGINFO;
+  return action;
+}
+
+template <typename Handler>
+void Handle(int signal, Handler handler, int flags = 0) {
+  SignalAction action = ActionOf(handler);
+  action.sa_flags |= SA_RESTART | SA_ONSTACK | flags;
   sigaction(signal, &action, nullptr);
 }
 
-// The signal then takes its course, so that the shell, a core dump or a debugger sees the cause.
-void OnFatalSignal(int signal) {
+// A fault that the processor raised comes again as soon as the handler returns, where it was.
+bool IsFault(const siginfo_t& info) {
+  const bool repeats = info.si_signo == SIGSEGV || info.si_signo == SIGBUS ||
+                       info.si_signo == SIGILL || info.si_signo == SIGFPE;
+  return repeats && info.si_code > 0;
+}
+
+// The signal then takes its earlier course, so that the shell, a core dump or a debugger sees the
+// cause: a fault as it happened, and any other signal sent anew, to arrive as the handler returns.
+void OnFatalSignal(int signal, siginfo_t* info, void* /*context*/) {
   Handle(SIGTTOU, SIG_IGN);
   Leave();
   sigaction(signal, &earlierActions[signal], nullptr);
-  raise(signal);
+  if (!IsFault(*info)) raise(signal);
 }
 
 // A stop that comes after the terminal was given back for good leaves it with the shell.
@@ -120,7 +123,8 @@ void OnResize(int /*signal*/) {
   resized = true;
 }
 
-void HandleUnlessIgnored(int signal, void (*handler)(int), int flags = 0) {
+template <typename Handler>
+void HandleUnlessIgnored(int signal, Handler handler, int flags = 0) {
   sigaction(signal, nullptr, &earlierActions[signal]);
   if (earlierActions[signal].sa_handler != SIG_IGN) Handle(signal, handler, flags);
 }

@@ -1,8 +1,13 @@
 // Shows coloured boxes, and reports every key and click on the auxiliary device and on the screen.
 // F1 returns, F2 calls exit, F3 crashes and F4 beeps. F5 returns, and is stopped as it ends, once
-// the terminal is given back. F6 damages the heap, which the heap check finds.
+// the terminal is given back. F6 damages the heap, which the heap check finds. F7 writes where no
+// memory is, and a handler of the probe's own, there before the terminal was taken over, tells the
+// cause and the address of the fault that it is given, and ends with the code of F1.
+
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include <orvex/keyboard.h>
@@ -35,6 +40,24 @@ bool stopAsItEnds = false;
   if (stopAsItEnds) std::raise(SIGTSTP);
 });
 
+constexpr WORD kKeyF7 = 0x4100;
+constexpr std::uintptr_t kNoMemory = 0x10;
+
+void OnFault(int /*signal*/, siginfo_t* info, void* /*context*/) {
+  char line[64];
+  const int length =
+      std::snprintf(line, sizeof line, "fault %d at %p.\n", info->si_code, info->si_addr);
+  write(STDERR_FILENO, line, length);
+  _exit(kExitCode);
+}
+
+[[maybe_unused]] const int kFaultHandled = [] {
+  struct sigaction action {};
+  action.sa_sigaction = OnFault;
+  action.sa_flags = SA_SIGINFO;
+  return sigaction(SIGSEGV, &action, nullptr);
+}();
+
 void Draw() {
   char size[16];
   wsprintf(size, "%dx%d", ScreenCols, ScreenRows);
@@ -64,6 +87,7 @@ void OnKey(WORD key) {
   if (key == kKeyF3) std::abort();
   if (key == kKeyF4) MessageBeep(0);
   if (key == kKeyF6) DamageTheHeap();
+  if (key == kKeyF7) *reinterpret_cast<volatile int*>(kNoMemory) = 0;
   Report("key", key == kKeyHighCharacter ? KbdGetKey() : key);
 }
 

@@ -7,6 +7,7 @@
 #include <orvex/system.h>
 
 #include "platform/typed_key.h"
+#include "tests/support/made_locale.h"
 #include "tests/support/tmux.h"
 
 namespace orvex::test {
@@ -185,6 +186,19 @@ TEST(Terminal, KeysArriveAsThePcHasThem) {
   EXPECT_TRUE(Eventually([&] { return tmux.Ask("#{window_bell_flag}") == "1"; }));
 }
 
+// What the probe reports of the input, typed in one write, when it runs with the settings.
+std::string Reported(std::string_view input, const std::vector<std::string>& environment = {}) {
+  const TemporaryDrive drive;
+  Tmux tmux({"sh", "-c", "exec \"$0\" 2>log", PROBE_PATH},
+            {.environment = environment, .directory = drive.Path()});
+  EXPECT_TRUE(tmux.Shows("80x25"));
+  tmux.Type(std::string(input) + "\x1bOP");
+  EXPECT_EQ(tmux.WaitForExit(), 7);
+  std::string log = drive.Read("log");
+  std::erase_if(log, [](char ch) { return ch == '\r' || ch == '\n'; });
+  return log;
+}
+
 TEST(Terminal, AThousandKeysAndClicksInOneWriteKeepTheirOrder) {
   std::string input;
   std::string expected;
@@ -204,14 +218,34 @@ TEST(Terminal, AThousandKeysAndClicksInOneWriteKeepTheirOrder) {
     }
   }
 
-  const TemporaryDrive drive;
-  Tmux tmux({"sh", "-c", "exec \"$0\" 2>log", PROBE_PATH}, {.directory = drive.Path()});
-  ASSERT_TRUE(tmux.Shows("80x25"));
-  tmux.Type(input + "\x1bOP");
-  ASSERT_EQ(tmux.WaitForExit(), 7);
-  std::string log = drive.Read("log");
-  std::erase_if(log, [](char ch) { return ch == '\r' || ch == '\n'; });
-  EXPECT_EQ(log, expected);
+  EXPECT_EQ(Reported(input), expected);
+}
+
+// Typed and pasted text is read in the locale's character set, as the screen is written in it.
+TEST(Terminal, TextIsReadInTheCharacterSetOfTheLocale) {
+  struct Case {
+    std::string locale;  // the machine's own, or the character set of one made for the test
+    std::string typed;
+    std::string characters;  // of the PC
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "\u00E9\u00C4\u00A3", "\x82\x8E\x9C"},
+      {"C", "\u00E9\xE9", ""},
+      {"ISO-8859-1", "\xE9\xC4\xA3\xD7\xC3\xA9", "\x82\x8E\x9C"},  // é Ä £; × Ã © are not the PC's
+      {"KOI8-R", "\x9C\xC1\x80\xA3", "\xF8\xC4"},                  // ° а ─ ё
+  };
+  for (const auto& [name, typed, characters] : cases) {
+    const TemporaryDrive folder;
+    const bool made = !name.starts_with("C");
+    const MadeLocale locale = made ? MakeLocale(folder, name) : MadeLocale{{"LC_ALL=" + name}};
+    if (!locale.failure.empty()) GTEST_SKIP() << locale.failure;
+    std::string expected;
+    int count = 0;
+    for (const std::uint8_t character : characters + "x") {
+      expected += ReportLine(++count, "key", character);
+    }
+    EXPECT_EQ(Reported(typed + "x", locale.environment), expected) << name;
+  }
 }
 
 // ESC [ M and three bytes, each 32 more than its number; the cell counts from 1.
@@ -303,6 +337,13 @@ TEST_F(FromAShell, AStopAfterTheTerminalWasGivenBackLeavesItWithTheShell) {
   ExpectTheShellAsItWas(128 + SIGTSTP);
   tmux_.Type("fg\n");
   ExpectTheShellAsItWas(7);
+}
+
+// So a core dump or a debugger sees the fault itself: its cause, and where it was.
+TEST_F(FromAShell, AFaultComesAgainAsItWasOnceTheTerminalIsGivenBack) {
+  tmux_.Keys({"F7"});
+  ExpectTheShellAsItWas(7);
+  EXPECT_THAT(tmux_.Picture(), HasSubstr("fault " + std::to_string(SEGV_MAPERR) + " at 0x10."));
 }
 
 struct WayOut {

@@ -28,8 +28,8 @@ void LetPass(pc::Duration time, platform::InputDecoder& decoder, pc::InputStream
 }
 
 // In a script '^' is ESC, '|' a pause of 50 ms and '#' one of a minute.
-pc::InputStream Decode(std::string_view script) {
-  platform::InputDecoder decoder;
+pc::InputStream Decode(std::string_view script, std::string_view codeset = "UTF-8") {
+  platform::InputDecoder decoder(platform::TypedText::ForCodeset(codeset));
   pc::InputStream events;
   for (const char step : script) {
     if (step == '|' || step == '#') {
@@ -72,6 +72,31 @@ TEST(InputDecoder, Utf8BecomesPcCharactersOrNothing) {
       {"\xC3x\xA9\xFF\xE2\x95y", Strokes("xy")},
       {"\xC1\xA1\xE0\x80\x9B\xC0\x8D", {}},  // overlong forms of a, ESC and CR
   });
+}
+
+// As under UTF-8, a character becomes the PC's where the PC has it, and else nothing at all.
+TEST(InputDecoder, TextInOtherCodesetsBecomesPcCharactersOrNothing) {
+  struct CodesetCase {
+    const char* codeset;
+    std::string script;
+    pc::InputStream events;
+  };
+  const CodesetCase cases[] = {
+      {"ISO-8859-1", "caf\xE9 \xDF\xFF", Strokes("caf\x82 \xE1\x98")},
+      {"ISO-8859-1", "\xC4\xA3", Strokes("\x8E\x9C")},  // Ä£, never the one letter of UTF-8
+      {"ISO-8859-1", "x\xC3\xA9\xD7\x85\x9By", Strokes("xy")},
+      {"ISO-8859-1", "^\xE9^x", {Stroke('x', kAlt)}},
+      {"ISO-8859-1", "\xE9^[A", {Stroke('\x82'), Stroke(pc::kUpKey)}},
+      {"KOI8-R", "\x9C\x80\xA0\x90", Strokes("\xF8\xC4\xCD\xB0")},  // ° ─ ═ ░
+      {"KOI8-R", "x\xC1\xE1\xA3y", Strokes("xy")},                  // а А ё
+      {"ANSI_X3.4-1968", "x\xC3\xA9\xE9y", Strokes("xy")},
+      {"GB18030", "\xA8\xA6\x81\x30\x89\x38", Strokes("\x82\xE1")},           // é ß
+      {"BIG5", "\xA4\x40x\xA4\r\xA4!y", {Stroke('x'), kEnter, Stroke('y')}},  // 一, two cut short
+      {"no such codeset", "x\xE9y", Strokes("xy")},
+  };
+  for (const auto& [codeset, script, events] : cases) {
+    EXPECT_EQ(Decode(script, codeset), events) << codeset << ' ' << testing::PrintToString(script);
+  }
 }
 
 TEST(InputDecoder, KeysOfXtermTmuxAndTheLinuxConsole) {
