@@ -41,7 +41,7 @@ struct Menu {
 
 struct Accelerators {
   Name name;
-  std::vector<ACCEL> keys;  // the writer adds the closing entry
+  std::vector<ACCEL> keys;  // at most kMostAccelerators; the writer adds the closing entry
 };
 
 // Screen cells, for a dialog's controls too.
