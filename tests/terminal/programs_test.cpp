@@ -48,6 +48,29 @@ TEST_P(EitherBuild, ScrivletCopiedAloneOpensEditsAndSavesAFile) {
   EXPECT_EQ(files.Read("texts/notes.txt"), "one\r\ntwo and a half\r\nthree\r\n");
 }
 
+// Half of a screen of 12 rows leaves the text one row, and half of one of 10 none.
+TEST_P(EitherBuild, ScrivletBreaksLinesOnTheSmallestScreensAndAfterTheyGrow) {
+  for (const int rows : {12, 10}) {
+    const TemporaryDrive files;
+    files.Write("notes.txt", "");
+    Tmux terminal({Executable("scrivlet"), "notes.txt"},
+                  {.cols = 40, .rows = rows, .directory = files.Path()});
+    ASSERT_TRUE(terminal.Shows("File"));
+    terminal.Type("one\rtwo");
+    terminal.Keys({"M-f", "s"});
+    ASSERT_TRUE(terminal.Shows("File"));
+    EXPECT_EQ(files.Read("notes.txt"), "one\r\ntwo") << terminal.Picture();
+
+    terminal.Resize(80, 25);
+    terminal.Keys({"M-Space", "x"});
+    ASSERT_TRUE(terminal.Shows("║║two"));  // maximised, and the caret on the last line
+    terminal.Type("\rthree");
+    terminal.Keys({"M-f", "s", "M-f", "x"});
+    EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
+    EXPECT_EQ(files.Read("notes.txt"), "one\r\ntwo\r\nthree") << rows << " rows";
+  }
+}
+
 TEST_P(EitherBuild, ScrivletTakesABareNameForAFileInTheCurrentFolderAlone) {
   const TemporaryDrive files;
   files.Write("program/notes.txt", "beside the program");
