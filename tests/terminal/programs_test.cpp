@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/process.h"
 #include "tests/support/temporary_drive.h"
 #include "tests/support/tmux.h"
 
@@ -179,6 +180,26 @@ TEST_P(EitherBuild, ScrivletAsksForANameBeforeItLeavesByMouse) {
   terminal.Click(terminal.Locate("OK"));
   EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
   EXPECT_EQ(files.Read("new.TXT"), "draft");
+}
+
+// Stripping cuts off the block behind a program, which its tool appends again.
+TEST_P(EitherBuild, AStrippedProgramSaysSoInOneLineRatherThanRunWithoutItsMenus) {
+  const TemporaryDrive files;
+  std::filesystem::copy_file(Executable("ombra1"), files.Path("ombra1"));
+  OutputOf({STRIP, files.Path("ombra1")});
+  {
+    Tmux terminal({files.Path("ombra1")});
+    EXPECT_EQ(terminal.WaitForExit(), 2);
+    EXPECT_TRUE(terminal.Shows("Stripping has cut off this program's menus and dialogs"));
+  }
+  OutputOf(
+      {TOOLS_DIRECTORY "/ombra1" + std::string(GetParam()) + "_resources", files.Path("ombra1")});
+  Tmux terminal({files.Path("ombra1")});
+  terminal.Keys({"M-Space", "b"});
+  EXPECT_TRUE(terminal.Shows("OK"));
+  terminal.Keys({"Enter"});
+  EXPECT_TRUE(terminal.Lacks("OK"));
+  ExpectToClose(terminal);
 }
 
 TEST_P(EitherBuild, EachOmbraShowsItsAboutBox) {

@@ -12,6 +12,7 @@
 #include "platform/pc/dos_files.h"
 #include "winsys/screen/ascii.h"
 #include "winsys/screen/byte_reader.h"
+#include "winsys/window/above.h"
 
 namespace orvex {
 namespace {
@@ -225,6 +226,15 @@ void CloseResourceFile(HINSTANCE instance) {
   if (!instance) return;
   NamesOf(instance) = {};
   pc::Close(FileOf(instance));
+}
+
+[[gnu::weak]] bool ProgramCarriesResources() { return false; }
+
+bool ProgramLostItsResources() {
+  if (!ProgramCarriesResources() || !pc::ProgramPath()) return false;
+  const HINSTANCE program = OpenResourceFile(nullptr);
+  CloseResourceFile(program);
+  return program == 0;
 }
 
 WORD ResIdFromName(const char* name) {
