@@ -37,7 +37,7 @@ void ShowFileCaption(HWND hwnd) {
 
 // The text in the editor is now that of the file.
 void AdoptFile(HWND hwnd, const std::string& path) {
-  CurrentPath = path;
+  CurrentPath = path.empty() ? path : AsSpelled(path);
   NeedsSaving = false;
   ShowFileCaption(hwnd);
 }
