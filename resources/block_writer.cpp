@@ -74,7 +74,9 @@ class BlockWriter {
     AddEntry(RT_MENU, NumberOf(menu.name), data);
   }
 
+  // The count holds the closing entry too.
   void operator()(const Accelerators& table) {
+    if (table.keys.size() > kMostAccelerators) tooLarge_ = true;
     Bytes data;
     data.Word(table.keys.size() + 1);
     for (const ACCEL& entry : table.keys) data.Word(entry.key).Word(entry.command);

@@ -33,6 +33,10 @@ int FullPathName(const char* name, char* out, int size) {
   return native::FullPathName(name, out, size);
 }
 
+int SpelledPathName(const char* name, char* out, int size) {
+  return native::SpelledPathName(name, out, size);
+}
+
 ReplaceResult ReplaceFileContents(const char* name, const void* bytes, std::size_t size) {
   switch (native::ReplaceFileContents(name, bytes, size)) {
     case native::ReplaceResult::kReplaced: return ReplaceResult::kReplaced;

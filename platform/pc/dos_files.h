@@ -33,8 +33,10 @@ enum class Replacement { kDone, kCannotCreate, kCannotWrite };
 // Makes the bytes the whole contents of a file, or leaves it as it was.
 Replacement Replace(std::string_view path, std::span<const std::byte> bytes);
 
-// The path from its drive and root on, without "." and "..". It need not exist.
-std::optional<std::string> FullPath(std::string_view path);
+// The path from its drive and root on, without "." and "..". It need not exist. Its names are as
+// given, or as their folders spell them where they are there.
+enum class Spelling { kGiven, kFolders };
+std::optional<std::string> FullPath(std::string_view path, Spelling spelling = Spelling::kGiven);
 
 // Whether a path names its drive or starts at a root.
 bool IsAnchored(std::string_view path);

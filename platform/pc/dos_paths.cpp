@@ -207,9 +207,9 @@ std::size_t NameOffset(std::string_view path) {
   return NamesDrive(path) ? 2 : 0;
 }
 
-std::optional<std::string> FullPath(std::string_view path) {
-  const std::optional<DosPath> parsed = Parse(path);
-  if (!parsed) return std::nullopt;
+std::optional<std::string> FullPath(std::string_view path, Spelling spelling) {
+  std::optional<DosPath> parsed = Parse(path);
+  if (!parsed || (spelling == Spelling::kFolders && !ToHost(*parsed))) return std::nullopt;
   const bool endsWithoutName = NameOffset(path) == path.size() && !parsed->names.empty();
   return IfItFits(Format(*parsed) + (endsWithoutName ? "\\" : ""));
 }

@@ -89,7 +89,7 @@ void SaveAsNamed(HWND dialog, const std::string& name) {
   OFSTRUCT of;
   Current.existed = FileExists(*path);
   if (OpenFile(path->c_str(), &of, OF_CREATE | OF_EXIST) == -1) return MessageBeep(0);
-  Choose(dialog, *path);
+  Choose(dialog, AsSpelled(*path));
 }
 
 // The two dialogs differ in having a list, and in what they do with a name.

@@ -40,6 +40,11 @@ bool FileExists(const std::string& path) {
   return OpenFile(path.c_str(), &of, OF_EXIST) != -1;
 }
 
+std::string AsSpelled(const std::string& path) {
+  std::array<char, kPathSize> spelled;
+  return SpelledPathName(path.c_str(), spelled.data(), spelled.size()) == 0 ? spelled.data() : path;
+}
+
 std::optional<std::string> FindFile(const std::string& name, const std::string& extension) {
   for (const std::string& candidate : {name, name + extension}) {
     if (auto path = FullPathOf(candidate); path && FileExists(*path)) return path;

@@ -22,6 +22,10 @@ std::optional<std::string> FullPathOf(const std::string& name);
 
 bool FileExists(const std::string& path);
 
+// A path with the names that are there as their folders spell them, which may differ in case from
+// the names typed.
+std::string AsSpelled(const std::string& path);
+
 // The full path of the file with that name, or else with the extension added, from the current
 // directory. The user means that file: a namesake beside the program or along PATH is never it.
 std::optional<std::string> FindFile(const std::string& name, const std::string& extension);

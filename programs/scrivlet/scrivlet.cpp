@@ -37,7 +37,7 @@ void ShowFileCaption(HWND hwnd) {
 
 // The text in the editor is now that of the file.
 void AdoptFile(HWND hwnd, const std::string& path) {
-  CurrentPath = path;
+  CurrentPath = path.empty() ? path : AsSpelled(path);
   NeedsSaving = false;
   ShowFileCaption(hwnd);
 }
@@ -105,7 +105,7 @@ LRESULT OnCreate(HWND hwnd, const CREATESTRUCT& creation) {
                                ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
   hInst = creation.hInstance;
   hwndEdit = CreateWindow("edit", nullptr, kEditStyle, 0, 0, 0, 0, hwnd, ID_EDIT, hInst, nullptr);
-  SendMessage(hwndEdit, EM_LIMITTEXT, kTextLimit, 0);
+  SendMessage(hwndEdit, EM_LIMITTEXT, kTextLimit - 1, 0);
   ShowFileCaption(hwnd);
   OpenFromCommandLine(hwnd, FromLParam<const char>(creation.lpCreateParams));
   return 0;

@@ -29,10 +29,13 @@ LONG GetFileLength(int file) {
   return length;
 }
 
+// A file longer than this holds too many characters even if each is a line end of three bytes.
+constexpr LONG kLongestFile = 3 * kTextLimit;
+
 // The edit control would take CR CR LF for a soft break, to be saved as a blank, and would drop a
 // carriage return that no line feed follows. In a file each of them ends a line, so every line end
-// becomes a line feed first, which only ever makes the text shorter.
-void MakeLineEndsPlain(char* text) {
+// becomes a line feed first, which only ever makes the text shorter. Answers the text's length.
+std::size_t MakeLineEndsPlain(char* text) {
   constexpr std::string_view kLineEnds[] = {"\r\r\n", "\r\n", "\r"};
   std::size_t kept = 0;
   for (std::string_view rest = text; !rest.empty();) {
@@ -43,26 +46,34 @@ void MakeLineEndsPlain(char* text) {
     rest.remove_prefix(endsLine ? end->size() : 1);
   }
   text[kept] = '\0';
+  return kept;
+}
+
+// As the edit control holds the text, with a line feed alone at each line's end.
+std::size_t HeldLength(std::string_view text) {
+  return text.size() - std::ranges::count(text, '\r');
 }
 
 // These two answer the format of their error, or null.
 const char* ReadText(int file, HWND edit) {
   const LONG length = GetFileLength(file);
   if (length < 0) return kCannotOpen;
-  if (length >= kTextLimit) return kTooLarge;
+  if (length >= kLongestFile) return kTooLarge;
   const GlobalBuffer text(length + 1);
   if (!text.data()) return kNoMemory;
 
   // A NUL would end the text, and the next save would cut the file short there.
   if (_lread(file, text.data(), length + 1) != length) return kCannotOpen;
   if (std::memchr(text.data(), '\0', length)) return kCannotOpen;
-  MakeLineEndsPlain(text.data());
+  if (MakeLineEndsPlain(text.data()) >= kTextLimit) return kTooLarge;
   return SetWindowText(edit, text.data()) || length == 0 ? nullptr : kNoMemory;
 }
 
 const char* WriteText(const std::string& path, HWND edit) {
   const EditText text(edit);
   if (!text) return kCannotWrite;
+  // Typing stops short of the limit, but a block pasted may pass it.
+  if (HeldLength(text.view()) >= kTextLimit) return kTooLarge;
   switch (ReplaceFileContents(path.c_str(), text.view().data(), text.view().size())) {
     case ReplaceResult::kReplaced: return nullptr;
     case ReplaceResult::kCannotCreate: return kCannotCreate;

@@ -8,10 +8,12 @@
 
 inline constexpr const char* kProgramName = "Scrivlet";
 
-// The most characters that can be typed; a file must be smaller than this.
+// A text has fewer characters than this, each line end counted as one, as the edit control holds
+// them; so a file that was saved with CR LF line ends opens again.
 inline constexpr int kTextLimit = 32000;
 
 // A path that is not full leads from the current directory, and nowhere else.
+// A text too long for the limit is neither loaded nor saved.
 bool LoadTextFile(HWND hwnd, HWND edit, const std::string& path);
 bool SaveTextFile(HWND hwnd, HWND edit, const std::string& path);
 

@@ -41,7 +41,7 @@ struct Menu {
 
 struct Accelerators {
   Name name;
-  std::vector<ACCEL> keys;  // the writer adds the closing entry
+  std::vector<ACCEL> keys;  // at most kMostAccelerators; the writer adds the closing entry
 };
 
 // Cells of the screen, (0, 0) being its top-left corner; the size includes any frame. A dialog's

@@ -64,6 +64,31 @@ TEST_F(ScrivletDialogs, OpenTakesANameAsItIsBeforeItAddsTheExtension) {
   EXPECT_TRUE(program.Has("bare"));
 }
 
+// Names are looked up without regard to case, and shown as the folder spells them.
+TEST_F(ScrivletDialogs, TheCaptionNamesAFileAsItsFolderSpellsIt) {
+  for (const auto& [typed, shown] : {std::pair{"top", "top.txt"},
+                                     {"TOP.TXT", "top.txt"},
+                                     {"SUB\\DEEP", "deep.txt"},
+                                     {"sub/Deep.Txt", "deep.txt"}}) {
+    Open(typed);
+    EXPECT_TRUE(program.Has(std::string("Scrivlet - ") + shown)) << typed;
+  }
+  Open("top");
+  SaveAs("Top");
+  EXPECT_TRUE(program.Has("Replace existing top.txt"));
+  program.Type("y");
+  EXPECT_TRUE(program.Has("Scrivlet - top.txt"));
+  SaveAs("New");
+  EXPECT_TRUE(program.Has("Scrivlet - New.TXT"));
+  EXPECT_EQ(drive.Read("New.TXT"), "at the top");
+}
+
+TEST_F(Scrivlet, ANameOnTheCommandLineIsShownAsItsFolderSpellsIt) {
+  drive.Write("Notes.txt", "");
+  program.Run({"NOTES.TXT"});
+  EXPECT_TRUE(program.Has("Scrivlet - Notes.txt"));
+}
+
 TEST_F(ScrivletDialogs, OpenBeepsAndStaysAtWhatLeadsNowhere) {
   program.Choose('f', 'o');
   for (const std::string& name : {std::string("missing"), std::string("missing/*.txt"),

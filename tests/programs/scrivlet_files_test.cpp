@@ -10,6 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A text has fewer characters than this, each line end counted as one.
+constexpr int kTextLimit = 32000;
+
 std::string Repeated(std::string_view text, int times) {
   std::string all;
   for (; times > 0; --times) all += text;
@@ -48,11 +51,50 @@ TEST_F(Scrivlet, EachLineOfAFileOpensOnARowOfItsOwn) {
   }
 }
 
-TEST_F(Scrivlet, TheLongestTextIsSavedWholeThoughItsLineEndsDoubleIt) {
-  RunOn("a.txt", std::string(31999, '\n'));
+// The limit counts each line end as one character, as the editor holds it, so that every file
+// that Scrivlet saves opens again however its CR LF line ends lengthen it.
+TEST_F(Scrivlet, EveryTextItSavesOpensAgain) {
+  const std::string lines = Repeated("fourteen bytes\n", 2000);
+  RunOn("a.txt", lines);
+  Save();
+  const std::string saved = Repeated("fourteen bytes\r\n", 2000);
+  EXPECT_EQ(drive.Read("a.txt").size(), 32000U);
+  EXPECT_TRUE(drive.Read("a.txt") == saved);
+  Open("a.txt");
+  EXPECT_TRUE(program.Lacks("too large"));
+  drive.Write("a.txt", "something else");
+  Save();
+  EXPECT_TRUE(drive.Read("a.txt") == saved);
+
+  // Typing stops at the last character that the limit leaves.
+  drive.Write("full.txt", std::string(kTextLimit - 2, '\n'));
+  Open("full.txt");
   program.Type("xy");
   Save();
-  EXPECT_TRUE(drive.Read("a.txt") == 'x' + Repeated("\r\n", 31999));
+  const std::string full = 'x' + Repeated("\r\n", kTextLimit - 2);
+  EXPECT_TRUE(drive.Read("full.txt") == full);
+  Open("full.txt");
+  EXPECT_TRUE(program.Lacks("too large"));
+  drive.Write("full.txt", "");
+  Save();
+  EXPECT_TRUE(drive.Read("full.txt") == full);
+}
+
+TEST_F(Scrivlet, ATextPastTheLimitIsNeitherOpenedNorSaved) {
+  drive.Write("long.txt", Repeated("x\r\n", kTextLimit / 2));
+  RunOn("a.txt", std::string(kTextLimit / 2, 'x'));
+  Open("long.txt");
+  EXPECT_TRUE(program.Has("File long.txt too large"));
+  program.Type("\r");
+
+  // A block pasted is not held to the limit, and would make a file that could not be opened.
+  program.Choose('e', 's');
+  program.Type({kKeyCtrlInsert, kKeyRight, kKeyShiftInsert});
+  Save();
+  EXPECT_TRUE(program.Has("File a.txt too large"));
+  program.Type("\r");
+  EXPECT_EQ(drive.Read("a.txt"), std::string(kTextLimit / 2, 'x'));
+  EXPECT_TRUE(program.Has("Scrivlet - a.txt"));
 }
 
 TEST_F(Scrivlet, AFileThatCannotBeLoadedWholeLeavesTheTextAndItsName) {

@@ -25,14 +25,19 @@ TEST_F(ScrivletTextMode, TheTextsWholeFrameFollowsTheFocusAndDialogsLeaveNoTrace
   }
 }
 
-TEST_F(ScrivletTextMode, PastingStopsWhereTheTextCouldNoLongerBeSavedWhole) {
+// Pasting stops only where the text could no longer be delivered whole, far past what can be saved
+// and opened again; such a text is kept, and no file is made for it.
+TEST_F(ScrivletTextMode, ATextPastedBeyondWhatCanBeSavedMakesNoFile) {
   const std::string block(kEditLongestText / 3 - 1, 'x');
   RunOn("a.txt", '\n' + block.substr(1));
   program.Choose('e', 's');
   program.Type({kKeyCtrlInsert, kKeyCtrlEnd, kKeyShiftInsert, kKeyShiftInsert, kKeyShiftInsert});
-  Save();
-  const std::string pasted = "\r\n" + block.substr(1);
-  EXPECT_TRUE(drive.Read("a.txt") == pasted + pasted + pasted);
+  SaveAs("b.txt");
+  EXPECT_TRUE(program.Has("File b.txt too large"));
+  program.Type("\r");
+  EXPECT_FALSE(drive.Holds("b.txt"));
+  EXPECT_TRUE(drive.Read("a.txt") == '\n' + block.substr(1));
+  EXPECT_TRUE(program.Has("Scrivlet - a.txt"));
 }
 
 TEST_F(ScrivletTextMode, TheTextFillsAMaximisedWindow) {

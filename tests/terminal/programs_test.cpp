@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/process.h"
 #include "tests/support/temporary_drive.h"
 #include "tests/support/tmux.h"
 
@@ -46,6 +47,29 @@ TEST_P(EitherBuild, ScrivletCopiedAloneOpensEditsAndSavesAFile) {
   terminal.Keys({"M-f", "s", "M-f", "x"});
   EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
   EXPECT_EQ(files.Read("texts/notes.txt"), "one\r\ntwo and a half\r\nthree\r\n");
+}
+
+// Half of a screen of 12 rows leaves the text one row, and half of one of 10 none.
+TEST_P(EitherBuild, ScrivletBreaksLinesOnTheSmallestScreensAndAfterTheyGrow) {
+  for (const int rows : {12, 10}) {
+    const TemporaryDrive files;
+    files.Write("notes.txt", "");
+    Tmux terminal({Executable("scrivlet"), "notes.txt"},
+                  {.cols = 40, .rows = rows, .directory = files.Path()});
+    ASSERT_TRUE(terminal.Shows("File"));
+    terminal.Type("one\rtwo");
+    terminal.Keys({"M-f", "s"});
+    ASSERT_TRUE(terminal.Shows("File"));
+    EXPECT_EQ(files.Read("notes.txt"), "one\r\ntwo") << terminal.Picture();
+
+    terminal.Resize(80, 25);
+    terminal.Keys({"M-Space", "x"});
+    ASSERT_TRUE(terminal.Shows("║║two"));  // maximised, and the caret on the last line
+    terminal.Type("\rthree");
+    terminal.Keys({"M-f", "s", "M-f", "x"});
+    EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
+    EXPECT_EQ(files.Read("notes.txt"), "one\r\ntwo\r\nthree") << rows << " rows";
+  }
 }
 
 TEST_P(EitherBuild, ScrivletTakesABareNameForAFileInTheCurrentFolderAlone) {
@@ -172,6 +196,26 @@ TEST_P(EitherBuild, ScrivletAsksForANameBeforeItLeavesByMouse) {
   terminal.Click(terminal.Locate("OK"));
   EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.Picture();
   EXPECT_EQ(files.Read("new.TXT"), "draft");
+}
+
+// Stripping cuts off the block behind a program, which its tool appends again.
+TEST_P(EitherBuild, AStrippedProgramSaysSoInOneLineRatherThanRunWithoutItsMenus) {
+  const TemporaryDrive files;
+  std::filesystem::copy_file(Executable("ombra1"), files.Path("ombra1"));
+  OutputOf({STRIP, files.Path("ombra1")});
+  {
+    Tmux terminal({files.Path("ombra1")});
+    EXPECT_EQ(terminal.WaitForExit(), 2);
+    EXPECT_TRUE(terminal.Shows("Stripping has cut off this program's menus and dialogs"));
+  }
+  OutputOf(
+      {TOOLS_DIRECTORY "/ombra1" + std::string(GetParam()) + "_resources", files.Path("ombra1")});
+  Tmux terminal({files.Path("ombra1")});
+  terminal.Keys({"M-Space", "b"});
+  EXPECT_TRUE(terminal.Shows("OK"));
+  terminal.Keys({"Enter"});
+  EXPECT_TRUE(terminal.Lacks("OK"));
+  ExpectToClose(terminal);
 }
 
 TEST_P(EitherBuild, EachOmbraShowsItsAboutBox) {

@@ -48,11 +48,16 @@ bool CreateList(const Combo& combo, const RECT& rect) {
   return true;
 }
 
-void ShowCurrentItem(const Combo& combo) {
-  if (!combo.list) return;
+// Null when the list has no current item.
+const char* CurrentItemText(const Combo& combo) {
+  if (!combo.list) return nullptr;
   const auto& list = *combo.list->State<LISTBOXDATA>();
+  return ListBoxGetItemText(list, list.current);
+}
+
+void ShowCurrentItem(const Combo& combo) {
   // A copy, because the field's notifications may change the list.
-  if (const char* text = ListBoxGetItemText(list, list.current)) {
+  if (const char* text = CurrentItemText(combo)) {
     SetWindowText(combo.field.handle(), std::string(text).c_str());
   }
 }
@@ -128,10 +133,18 @@ void OnDestroy(const Combo& combo) {
   if (combo.list && !combo.list->parent) DiscardControl(*combo.list);
 }
 
-// A closed list notifies nobody, so the field is brought up to date here.
-LRESULT ChooseInList(const Combo& combo, WORD message, WPARAM wParam, LPARAM lParam) {
+// A closed list notifies nobody, so the field is brought up to date here. A static field shows
+// nothing but the list's current item; an edit field keeps what may have been typed into it, and
+// changes only with a choice.
+LRESULT ChangeList(const Combo& combo, WORD message, WPARAM wParam, LPARAM lParam) {
   const LRESULT reply = ListBoxWndProc(combo.list.handle(), message, wParam, lParam);
-  if (reply >= 0) ShowCurrentItem(combo);
+  const bool chooses = message == LB_SETCURSEL || message == LB_SELECTSTRING;
+  if (reply < 0 || !(chooses || combo.HasStaticField())) return reply;
+  if (combo.HasStaticField() && !CurrentItemText(combo)) {
+    SetWindowText(combo.field.handle(), "");
+  } else {
+    ShowCurrentItem(combo);
+  }
   return reply;
 }
 
@@ -192,17 +205,17 @@ LRESULT ComboWndProc(HWND hwnd, WORD message, WPARAM wParam, LPARAM lParam) {
     case EM_LIMITTEXT: return PassToFieldClass(combo.field, message, wParam, lParam);
 
     case LB_SETCURSEL:
-    case LB_SELECTSTRING: return ChooseInList(combo, message, wParam, lParam);
+    case LB_SELECTSTRING:
+    case LB_DELETESTRING:
+    case LB_RESETCONTENT: return ChangeList(combo, message, wParam, lParam);
     case WM_SETREDRAW:
     case LB_ADDSTRING:
     case LB_INSERTSTRING:
-    case LB_DELETESTRING:
     case LB_GETCOUNT:
     case LB_GETCURSEL:
     case LB_GETTEXT:
     case LB_GETTEXTLEN:
     case LB_DIR:
-    case LB_RESETCONTENT:
     case LB_FINDSTRING:
     case LB_SETITEMDATA:
     case LB_GETITEMDATA: return ListBoxWndProc(combo.list.handle(), message, wParam, lParam);

@@ -1,14 +1,11 @@
 // What the resource loader needs of the accelerator tables.
 #pragma once
 
-#include <cstddef>
 #include <span>
 
 #include <orvex/accelerators.h>
 
 namespace orvex {
-
-inline constexpr std::size_t kMostAccelerators = 255;
 
 // Makes the entries, as they stand, the contents of a table; the selected table stays selected.
 // False, with nothing changed, when the handle names no table or the entries are too many.

@@ -12,6 +12,7 @@
 #include "platform/pc/dos_files.h"
 #include "winsys/screen/ascii.h"
 #include "winsys/screen/byte_reader.h"
+#include "winsys/window/above.h"
 
 namespace orvex {
 namespace {
@@ -26,7 +27,10 @@ constexpr std::size_t kFileHandles = 256;
 // file that the call names.
 std::array<Buffer<BYTE>, kFileHandles> NameTables;
 
+// The file that the program opened last, while it is open; once it is closed, its names stay for
+// ResIdFromName until the program opens another.
 HINSTANCE LastOpened = 0;
+Buffer<BYTE> LastClosedNames;
 
 Buffer<BYTE>& NamesOf(HINSTANCE instance) { return NameTables[FileOf(instance)]; }
 
@@ -191,7 +195,9 @@ Buffer<BYTE> ReadBlock(int file, long position, std::size_t size) {
 
 HINSTANCE ResOpenFile(const char* name) {
   const HINSTANCE instance = OpenResourceFile(name);
-  if (instance) LastOpened = instance;
+  if (!instance) return 0;
+  LastOpened = instance;
+  LastClosedNames = {};
   return instance;
 }
 
@@ -208,6 +214,10 @@ HINSTANCE OpenResourceFile(const char* name) {
 }
 
 void ResCloseFile(HINSTANCE instance) {
+  if (instance && instance == LastOpened) {
+    LastClosedNames = std::move(NamesOf(instance));
+    LastOpened = 0;
+  }
   CloseResourceFile(instance);
   ForgetStringFile();
 }
@@ -218,7 +228,19 @@ void CloseResourceFile(HINSTANCE instance) {
   pc::Close(FileOf(instance));
 }
 
-WORD ResIdFromName(const char* name) { return NumberInTable(NamesOf(LastOpened).span(), name); }
+[[gnu::weak]] bool ProgramCarriesResources() { return false; }
+
+bool ProgramLostItsResources() {
+  if (!ProgramCarriesResources() || !pc::ProgramPath()) return false;
+  const HINSTANCE program = OpenResourceFile(nullptr);
+  CloseResourceFile(program);
+  return program == 0;
+}
+
+WORD ResIdFromName(const char* name) {
+  const Buffer<BYTE>& names = LastOpened ? NamesOf(LastOpened) : LastClosedNames;
+  return NumberInTable(names.span(), name);
+}
 
 Buffer<BYTE> LoadResource(HINSTANCE instance, const char* name, WORD type) {
   return LookUp(instance, name, MAKEINTRESOURCE(type)).Load();

@@ -1,4 +1,6 @@
 // Menus and accelerator tables from their resources.
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,8 +65,10 @@ HACCEL LoadAccelerators(HINSTANCE instance, const char* name) {
   for (ACCEL& entry : entries) entry = {reader.Word(), reader.Word()};
   if (!reader) return 0;
 
+  // The count holds the entry with key 0 that closes the keys; nothing behind it can be reached.
+  const auto keys = std::ranges::find(entries, WORD{0}, &ACCEL::key);
   const HACCEL table = CreateAccelTable();
-  if (FillAccelTable(table, entries)) return table;
+  if (FillAccelTable(table, std::span(entries.begin(), keys))) return table;
   DestroyAccelTable(table);
   return 0;
 }

@@ -39,9 +39,11 @@ EDITINFO* EditAllocInfo(WINDOW& window, WORD id, DWORD style) {
   edit->style = style;
   int rows = 0;
   EditGetClientSize(*edit, &rows, nullptr);
+  // A field of one row stays one line. A multi-line control keeps breaking lines at every size,
+  // whatever size it is made at: windows are often sized only after they are made.
   if (rows > 1) {
     edit->style |= ES_MULTILINE;
-  } else {
+  } else if (!edit->Has(ES_MULTILINE)) {
     edit->style &= ~ES_AUTOVSCROLL;
   }
   edit->text = Buffer<char>::OfSize(FirstBufferSize(*edit));

@@ -51,13 +51,20 @@ std::optional<std::string> Search(std::string_view file, std::string_view variab
   return FindAlong(std::string(variable), file);
 }
 
-}  // namespace
-
-int FullPathName(const char* name, char* out, int size) {
-  const std::optional<std::string> path = pc::FullPath(TextOrEmpty(name));
+int CopyPath(const std::optional<std::string>& path, char* out, int size) {
   if (!path || std::ssize(*path) >= size) return -1;
   lstrcpy(out, path->c_str());
   return 0;
+}
+
+}  // namespace
+
+int FullPathName(const char* name, char* out, int size) {
+  return CopyPath(pc::FullPath(TextOrEmpty(name)), out, size);
+}
+
+int SpelledPathName(const char* name, char* out, int size) {
+  return CopyPath(pc::FullPath(TextOrEmpty(name), pc::Spelling::kFolders), out, size);
 }
 
 char* SearchPathEnv(const char* file, char* result, const char* variable) {

@@ -53,4 +53,8 @@ std::vector<WindowRef> ModalDialogs();
 
 bool IsMessageBoxActive();
 
+// Whether the program was made with a resource block that its file no longer holds, as after
+// stripping. False where a program cannot find its own file, as on DOS 2.
+bool ProgramLostItsResources();
+
 }  // namespace orvex

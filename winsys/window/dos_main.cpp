@@ -6,11 +6,13 @@
 #include <orvex/startup.h>
 #include <orvex/system.h>
 
+#include "winsys/window/above.h"
+
 namespace orvex {
 namespace {
 
 constexpr std::size_t kLongestCommandLine = 127;
-constexpr int kBadCommandLineExitCode = 2;
+constexpr int kRefusedExitCode = 2;
 
 }  // namespace
 
@@ -21,7 +23,14 @@ int DosMain(int argc, const char* const* argv) {
   // A name that was cut to fit could be that of another file.
   if (commandLine.size() > kLongestCommandLine) {
     OutputDebugString("The command line is too long: its arguments may take 126 characters.");
-    return kBadCommandLineExitCode;
+    return kRefusedExitCode;
+  }
+
+  // Every menu, dialog and accelerator would be missing, and nothing would say why.
+  if (ProgramLostItsResources()) {
+    OutputDebugString(
+        "Stripping has cut off this program's menus and dialogs: install it unstripped.");
+    return kRefusedExitCode;
   }
 
   WinInit();

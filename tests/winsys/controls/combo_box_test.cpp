@@ -164,6 +164,35 @@ TEST_P(ComboBox, AProgramsChoiceShowsAtOnceWhateverItsLength) {
   EXPECT_EQ(TextOf(combo), "fig");
 }
 
+// A static field shows the list's current item or nothing; an edit field keeps what was typed.
+TEST_P(ComboBox, AFieldNeverShowsAnItemThatTheListLost) {
+  OpenCombo(CBS_DROPDOWNLIST);
+  Send(combo, LB_SETCURSEL, 2);
+  const std::pair<std::function<void()>, std::string> changes[] = {
+      {[this] { Send(combo, LB_DELETESTRING, 2); }, "plum"},  // the next item becomes current
+      {[this] { Send(combo, LB_DELETESTRING, 2); }, "fig"},   // the last one: the one before
+      {[this] { Send(combo, LB_DELETESTRING, 0); }, "fig"},
+      {[this] { Send(combo, LB_SETCURSEL, -1); }, ""},
+      {[this] { Send(combo, LB_SELECTSTRING, -1, "f"); }, "fig"},
+      {[this] { Send(combo, LB_RESETCONTENT); }, ""},
+  };
+  for (const auto& [change, shown] : changes) {
+    change();
+    screen.Settle();
+    EXPECT_EQ(TextOf(combo), shown);
+    EXPECT_EQ(FieldRow(), "[" + shown + std::string(9 - shown.size(), ' ') + "]↓\n");
+  }
+
+  DestroyWindow(combo);
+  combo = Add("COMBOBOX", RectOfSize(2, 2, 12, 7), CBS_DROPDOWN);
+  Fill(combo, {"apple", "fig"});
+  Open(combo);
+  screen.Type("kiwi");
+  Send(combo, LB_RESETCONTENT);
+  screen.Settle();
+  EXPECT_EQ(TextOf(combo), "kiwi");
+}
+
 TEST_P(ComboBox, TheListFollowsTheBoxAndDropsUpwardsAtTheBottom) {
   OpenCombo(CBS_DROPDOWN);
   screen.Type({kKeyF4});

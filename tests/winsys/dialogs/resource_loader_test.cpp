@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <orvex.h>
 
@@ -175,12 +176,18 @@ TEST(ResourceLoader, EachCallReadsTheFileThatItNames) {
 
   EXPECT_EQ(StringOf(other, 1) + StringOf(0, 1) + StringOf(other, 1), "file0123456789file");
   EXPECT_EQ(StringOf(0, 2) + StringOf(program, 2) + StringOf(0, 300), "twotwofar");
-  // The loaders' own look-ups in the program leave the file that the program opened last.
+  // The loaders' own look-ups in the program leave the file that the program opened last, whose
+  // names stay when it is closed, until the program opens another.
   EXPECT_EQ(ResIdFromName("sample"), 0xFFF0);
   ResCloseFile(other);
-  EXPECT_EQ(ResIdFromName("sample"), 0);
+  EXPECT_EQ(ResIdFromName("sample"), 0xFFF0);
+  EXPECT_EQ(LoadMenu(0, "other"), 0);  // opens the program again on the file that was closed
+  EXPECT_EQ(ResIdFromName("Sample") + ResIdFromName("other"), 0xFFF0 + 0xFFFF);
   ResCloseFile(program);
+  EXPECT_EQ(ResIdFromName("sample"), 0xFFF0);
   EXPECT_EQ(Holdings::Now().files, 0);
+  ResCloseFile(ResOpenFile(nullptr));
+  EXPECT_EQ(ResIdFromName("sample") + ResIdFromName("more"), 0xFFFF);
 }
 
 class ResourceFile : public testing::Test {
@@ -238,6 +245,37 @@ TEST_F(ResourceFile, WhatIsTooLargeOrTooDeepIsRefused) {
   EXPECT_EQ(LoadMenu(file, MAKEINTRESOURCE(2)), 0);
   EXPECT_EQ(LoadIcon(file, MAKEINTRESOURCE(1)), 0);
   EXPECT_EQ(Holdings::Now().windows, 0U);
+}
+
+// A table's count holds the entry with key 0 that closes it, by hand as from the writer.
+TEST_F(ResourceFile, AFullTableOfKeysLoadsWithItsClosingKey) {
+  std::vector<ACCEL> keys;
+  for (WORD key = 1; key <= kMostAccelerators + 1; ++key) keys.push_back({key, WORD(key + 1000)});
+  const auto closed = [&keys](std::size_t count) {
+    std::string data = Words({count + 1});
+    for (std::size_t key = 0; key < count; ++key) data += Words({keys[key].key, keys[key].command});
+    return data + Words({0, 0});
+  };
+  const HWND window = CreateWindow("Normal", "", 0, 0, 0, 10, 5, 0, 0, 0, nullptr);
+  const auto command = [window](HACCEL table, WORD key) {
+    MSG msg{.message = WM_KEYDOWN, .wParam = key};
+    return TranslateAccelerator(window, table, &msg) ? msg.wParam : 0;
+  };
+  const auto expectFull = [&command](HACCEL table) {
+    EXPECT_EQ(command(table, 1), 1001);
+    EXPECT_EQ(command(table, kMostAccelerators), 1000 + kMostAccelerators);
+    EXPECT_EQ(command(table, kMostAccelerators + 1), 0);
+  };
+
+  const HINSTANCE handWritten = Open(
+      Block(Entry(8, 1, closed(kMostAccelerators)) + Entry(8, 2, closed(kMostAccelerators + 1))));
+  expectFull(LoadAccelerators(handWritten, MAKEINTRESOURCE(1)));
+  EXPECT_EQ(LoadAccelerators(handWritten, MAKEINTRESOURCE(2)), 0);
+
+  EXPECT_FALSE(resources::WriteBlock({{resources::Accelerators{kSampleName, keys}}}));
+  keys.pop_back();
+  expectFull(LoadAccelerators(Open(BlockBytes({{resources::Accelerators{kSampleName, keys}}})),
+                              kSampleName));
 }
 
 TEST_F(ResourceFile, AMenuTemplateCannotSeizeAnotherMenuOrGiveCommands) {

@@ -1,3 +1,5 @@
+#include <orvex/geometry.h>
+
 #include "platform/pc/far_heap.h"
 #include "tests/winsys/edit/edit_fixture.h"
 
@@ -60,6 +62,23 @@ TEST_F(Editing, AControlThatCannotScrollFillsUpInOrder) {
   Create(5, 2, 0);
   screen.Type("a\rb\rc");
   EXPECT_EQ(Text(), "a\r\nbc");
+}
+
+// Whatever size it was made at, none at all included, and at whatever size it has come to.
+TEST_F(Editing, AMultiLineControlBreaksLinesAtEverySize) {
+  for (const int made : {0, 1, 3}) {
+    for (const int now : {1, 2, 6}) {
+      Create(20, made, kScrolling | WS_BORDER);
+      screen.Type("one\rtwo");
+      MoveWindow(edit, 0, 0, 20, now, TRUE);
+      screen.Type("\rthree\r");
+      EXPECT_EQ(Text(), "one\r\ntwo\r\nthree\r\n") << made << " rows made, " << now << " now";
+    }
+  }
+  // A field of one row stays one line.
+  Create(20, 1, ES_AUTOVSCROLL);
+  screen.Type("one\rtwo");
+  EXPECT_EQ(Text(), "onetwo");
 }
 
 TEST_F(Editing, TypingStopsAtTheLimitAndABlockDoesNot) {

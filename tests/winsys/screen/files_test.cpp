@@ -60,6 +60,24 @@ TEST_F(Files, FullNamesStayOnTheirDriveOrFail) {
   }
 }
 
+TEST_F(Files, ASpelledNameIsAsItsFolderSpellsItWhereItIsThere) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"NOTES.TXT", R"(C:\Work\Notes.txt)"},
+      {R"(\work\notes.txt)", R"(C:\Work\Notes.txt)"},
+      {R"(..\BIN\TOOL\x.Y)", R"(C:\bin\tool\x.Y)"},
+      {"New.TXT", R"(C:\Work\New.TXT)"},
+      {"q:x", ""},
+  };
+  for (const auto& [name, spelled] : cases) {
+    char out[kPathSize] = "";
+    EXPECT_EQ(SpelledPathName(name.c_str(), out, kPathSize), spelled.empty() ? -1 : 0);
+    EXPECT_EQ(out, spelled);
+  }
+  // OpenFile names the file as it was given.
+  EXPECT_EQ(OpenFile("NOTES.TXT", &of, OF_EXIST), 1);
+  EXPECT_STREQ(of.szPathName, R"(C:\Work\NOTES.TXT)");
+}
+
 TEST_F(Files, OpenFileSearchesPathButNeverEmptiesANamesake) {
   char text[8] = "";
   EXPECT_EQ(_lread(OpenFile("TOOL", &of, OF_READ), text, 7), 4);

@@ -1,6 +1,8 @@
 // Keys that stand for commands: accelerator tables, and Alt with the hot key of a menu bar's item.
 #pragma once
 
+#include <cstddef>
+
 #include <orvex/messages.h>
 #include <orvex/types.h>
 
@@ -10,6 +12,9 @@ struct ACCEL {
   WORD key = 0;  // 0 ends a list
   WORD command = 0;
 };
+
+// The keys that a table holds; the entry with key 0 that ends it comes on top.
+inline constexpr std::size_t kMostAccelerators = 255;
 
 // In the high word of the lParam of a WM_COMMAND that stands for a key.
 inline constexpr WORD kCommandFromKey = 1;
@@ -24,7 +29,7 @@ BOOL DestroyAccelTable(HACCEL table);
 BOOL SetAccelTable(HACCEL table);
 
 // Gives a key its command in the selected table. FALSE when none is selected, and for a new key
-// when the table holds 255.
+// when the table holds kMostAccelerators.
 BOOL AddAccelerator(WORD command, WORD key);
 
 // The first entry with the key, or null. A null list is an empty one.

@@ -57,6 +57,10 @@ ReplaceResult ReplaceFileContents(const char* name, const void* bytes, std::size
 // read.
 int FullPathName(const char* name, char* out, int size);
 
+// The same, with each name that is there as its folder spells it, which may differ in case from
+// the name given.
+int SpelledPathName(const char* name, char* out, int size);
+
 // Looks for a file under its name, then beside the program, then in the directories that the
 // environment variable lists. Answers `result`, which holds kPathSize bytes, or null.
 char* SearchPathEnv(const char* file, char* result, const char* variable);

@@ -38,7 +38,11 @@ void* ResLoad(HINSTANCE instance, const char* name, const char* type);
 // it stores where in the file the data lies, and answers a pointer that is merely not null.
 void* ResFind(HINSTANCE instance, const char* name, const char* type, DWORD* position, WORD* size);
 
-// The number of a name in the file that the program opened last, while it is open; 0 when it has no
+// Whether the program was made with a resource block behind it: orvex_add_program answers true for
+// a program that it gives resources, and the library's own answer is false.
+bool ProgramCarriesResources();
+
+// The number of a name in the file that the program opened last, closed or not; 0 when it has no
 // such name. The loaders look a name up in the file that they are given.
 WORD ResIdFromName(const char* name);
 

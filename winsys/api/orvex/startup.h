@@ -11,7 +11,7 @@ int WinMain(orvex::HINSTANCE instance, orvex::HINSTANCE previousInstance, const 
 namespace orvex {
 
 // Starts the window system and runs WinMain. Arguments that do not fit a command line of 127
-// characters are refused with exit code 2.
+// characters are refused with exit code 2, and so is a program that has lost its resources.
 int DosMain(int argc, const char* const* argv);
 
 // Takes over the screen, the keyboard and the mouse until the program ends, and makes the desktop.

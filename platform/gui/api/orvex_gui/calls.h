@@ -131,6 +131,7 @@ int _lread(int handle, void* buffer, int count);
 LONG _llseek(int handle, LONG offset, int origin);
 int _lclose(int handle);
 int FullPathName(const char* name, char* out, int size);
+int SpelledPathName(const char* name, char* out, int size);
 
 enum class ReplaceResult { kReplaced, kCannotCreate, kCannotWrite };
 ReplaceResult ReplaceFileContents(const char* name, const void* bytes, std::size_t size);
