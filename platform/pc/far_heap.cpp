@@ -93,6 +93,13 @@ void FarFree(void* block) {
 }
 
 std::size_t FarSize(const void* block) { return (static_cast<const Header*>(block) - 1)->size; }
+
+bool FarHolds(const void* block) {
+  for (const Header* header = heap.first; header; header = header->next) {
+    if (header + 1 == block) return true;
+  }
+  return false;
+}
 std::size_t FarBytesLeft() { return heap.limit - std::min(heap.bytes, heap.limit); }
 
 int CheckFarHeap() {

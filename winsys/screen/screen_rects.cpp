@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <orvex/colors.h>
@@ -73,16 +74,19 @@ bool IsSaveBlock(const void* block) {
   return first == kSaveBlockMagic;
 }
 
-int CellsHeld(const SAVEBLOCK& block) {
+// The cells that the block has room for, as its size tells; not known for memory that the memory
+// layer did not give out, such as a block that a program built in memory of its own.
+std::optional<int> CellsHeld(const SAVEBLOCK& block) {
   const DWORD size = FarBlockSize(&block);
+  if (size == 0) return std::nullopt;
   return size > sizeof block ? static_cast<int>((size - sizeof block) / sizeof(Cell)) : 0;
 }
 
 // The cells in each row of a block. It may have been saved in another mode, whose width counts the
 // other unit: the one that its size agrees with counts.
-int RowCells(const SAVEBLOCK& block, int held) {
+int RowCells(const SAVEBLOCK& block, std::optional<int> held) {
   for (const int unit : {1, static_cast<int>(sizeof(Cell))}) {
-    if (block.width % unit == 0 && block.width / unit * block.height == held) {
+    if (held && block.width % unit == 0 && block.width / unit * block.height == *held) {
       return block.width / unit;
     }
   }
@@ -92,11 +96,11 @@ int RowCells(const SAVEBLOCK& block, int held) {
 // The screen, and the rectangle asked for, may have changed since; the block keeps its own shape,
 // and only what both cover comes back.
 void RestoreSaved(const RECT& area, const SAVEBLOCK& block) {
-  const int held = CellsHeld(block);
+  const std::optional<int> held = CellsHeld(block);
   const int cols = RowCells(block, held);
   if (cols == 0) return;
-  const RECT saved =
-      RectOfSize(area.left, area.top, cols, std::min<int>(block.height, held / cols));
+  const int rows = held ? std::min<int>(block.height, *held / cols) : block.height;
+  const RECT saved = RectOfSize(area.left, area.top, cols, rows);
   const RECT shown = Intersection(area, saved);
   if (!shown.IsEmpty()) DrawPart(shown, saved, reinterpret_cast<const Cell*>(&block + 1));
 }

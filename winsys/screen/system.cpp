@@ -36,6 +36,6 @@ DWORD GlobalCompact(DWORD /*minimumFree*/) {
 
 WORD GetPspSegment(WORD /*value*/) { return pc::CallDos(pc::kDosGetProgramPrefix).bx; }
 
-DWORD FarBlockSize(const void* block) { return block ? pc::FarSize(block) : 0; }
+DWORD FarBlockSize(const void* block) { return pc::FarHolds(block) ? pc::FarSize(block) : 0; }
 
 }  // namespace orvex

@@ -132,18 +132,25 @@ TEST_P(Drawing, ABlockHoldsItsCellsFromItsSixthByte) {
   }
   GlobalFree(block);
 
-  // Built by hand: exactly as large as its cells, and with room to spare.
-  for (const int spare : {0, 10}) {
-    auto* built = static_cast<BYTE*>(GlobalAlloc(6 + 2 * 6 + spare));
+  // Built by hand: exactly as large as its cells, with room to spare, and in the program's own
+  // memory, whose size the memory layer cannot tell.
+  const auto restoresBuilt = [unit](BYTE* built) {
     const std::vector<Cell> picture = Inked("uvwxyz");
     const BYTE head[] = {0x34, 0x12, LOBYTE(3 * unit), HIBYTE(3 * unit), 2, 0};
     std::copy(std::begin(head), std::end(head), built);
     std::memcpy(built + 6, picture.data(), 2 * picture.size());
     const RECT place{10, 4, 12, 5};
+    VidFillRect(0, &place, ' ', kInk);
     Draw([&] { VidRestoreRect(0, &place, built); });
-    EXPECT_THAT(Differences(place, picture), IsEmpty()) << spare;
+    return Differences(place, picture);
+  };
+  for (const int spare : {0, 10}) {
+    auto* built = static_cast<BYTE*>(GlobalAlloc(6 + 2 * 6 + spare));
+    EXPECT_THAT(restoresBuilt(built), IsEmpty()) << spare;
     GlobalFree(built);
   }
+  std::array<BYTE, 6 + 2 * 6> own{};
+  EXPECT_THAT(restoresBuilt(own.data()), IsEmpty());
 }
 
 TEST_P(Drawing, BareCellsAreCutWithoutSkew) {

@@ -64,7 +64,8 @@ SAVEBLOCK* VidSaveRect(HWND hwnd, const RECT* rect);
 // Takes the block saved from this rectangle, or else bare cells for the whole of it. A block comes
 // back from the top-left corner of what is left of the rectangle, each of its rows as far as that
 // reaches; nothing is read beyond the block's end. A block whose size fits its width in neither
-// unit is read in the unit of the screen as it is.
+// unit is read in the unit of the screen as it is, and so is one that the memory layer did not give
+// out, whose head is taken at its word.
 BOOL VidRestoreRect(HWND hwnd, const RECT* rect, const void* block);
 
 // Recolours the cells, as for a window's shadow: within the client areas of its ancestors, unless

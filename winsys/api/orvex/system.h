@@ -24,7 +24,7 @@ DWORD GlobalCompact(DWORD minimumFree);
 // The segment of the program's prefix. The argument is ignored.
 WORD GetPspSegment(WORD value);
 
-// The size of a block of the memory layer; 0 for null.
+// The size of a block of the memory layer; 0 for null and for memory that is no such block.
 DWORD FarBlockSize(const void* block);
 
 }  // namespace orvex
