@@ -93,6 +93,7 @@ void FarFree(void* block) {
 }
 
 std::size_t FarSize(const void* block) { return (static_cast<const Header*>(block) - 1)->size; }
+std::size_t FarBytesLeft() { return heap.limit - std::min(heap.bytes, heap.limit); }
 
 bool FarHolds(const void* block) {
   for (const Header* header = heap.first; header; header = header->next) {
@@ -100,7 +101,6 @@ bool FarHolds(const void* block) {
   }
   return false;
 }
-std::size_t FarBytesLeft() { return heap.limit - std::min(heap.bytes, heap.limit); }
 
 int CheckFarHeap() {
   if (!heap.first) return kHeapEmpty;

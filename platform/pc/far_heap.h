@@ -16,10 +16,10 @@ void* FarReallocate(void* block, std::size_t size);
 void FarFree(void* block);
 
 std::size_t FarSize(const void* block);
+std::size_t FarBytesLeft();
 
 // Whether the block is one of the heap's, live; any other memory may be asked about.
 bool FarHolds(const void* block);
-std::size_t FarBytesLeft();
 
 inline constexpr int kHeapEmpty = -1;
 inline constexpr int kHeapSound = -2;
