@@ -174,6 +174,35 @@ TEST_F(OnASmallScreen, ADialogIsMovedOntoTheScreenWithItsControls) {
   }
 }
 
+// A window that moves, appears or goes under a dialog shows as it stands when the dialog closes.
+TEST_F(ModalLoop, ClosingShowsWindowsThatMovedCameOrWentUnderTheDialog) {
+  const HWND label = CreateWindow("STATIC", "aaaaaaaaaaaaaaaaaaaa", WS_CHILD | WS_VISIBLE, 2, 7, 20,
+                                  1, owner, 1, 0, nullptr);
+  const HWND hidden = CreateWindow("STATIC", "hidden", WS_CHILD, 8, 8, 6, 1, owner, 2, 0, nullptr);
+  screen.Settle();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"moved", [&] { MoveWindow(label, 3, 9, 20, 1, TRUE); }},
+      {"shown", [&] { ShowWindow(hidden, SW_SHOWNORMAL); }},
+      {"destroyed", [&] { DestroyWindow(label); }},
+  };
+  const auto look = [this] { return screen.Picture() + screen.Colors(ScreenRect()); };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    handler = [&change](const Message& got) {
+      if (got.message == WM_COMMAND && got.wParam == IDOK) change();
+      return got.message == WM_COMMAND && got.wParam == IDCANCEL && EndDialog(got.hwnd, IDCANCEL);
+    };
+    RunModal(Asking(4));
+    screen.Type({kKeyTab, kKeyEnter, kKeyEscape});
+    const std::string seen = look();
+    RedrawScreen();
+    EXPECT_EQ(seen, look());
+  }
+}
+
 TEST_F(ModalLoop, AnOwnerHiddenBeforeTheDialogStaysHiddenAfterIt) {
   ShowWindow(owner, SW_HIDE);
   screen.Settle();
