@@ -218,6 +218,16 @@ TEST_P(EitherBuild, AStrippedProgramSaysSoInOneLineRatherThanRunWithoutItsMenus)
   ExpectToClose(terminal);
 }
 
+// The name would set the terminal's title, were it written as it is.
+TEST_P(EitherBuild, TheToolOfAProgramShowsTheControlBytesOfANameThatItCannotWrite) {
+  const TemporaryDrive files;
+  Process tool({TOOLS_DIRECTORY "/ombra1" + std::string(GetParam()) + "_resources",
+                files.Path("gone/\x1b]2;taken\x07")});
+  EXPECT_EQ(tool.WaitForExit(), 1);
+  EXPECT_EQ(tool.Output(),
+            files.Path("gone").string() + "/\\x1b]2;taken\\x07: No such file or directory\n");
+}
+
 TEST_P(EitherBuild, EachOmbraShowsItsAboutBox) {
   for (const std::string number : {"1", "2", "3"}) {
     Tmux terminal({Executable("ombra" + number)});
