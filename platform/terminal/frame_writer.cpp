@@ -96,6 +96,15 @@ std::string_view FrameWriter::Write(const pc::Frame& frame) {
   return output_.Bytes();
 }
 
+std::string_view FrameWriter::WriteNotice(std::string_view line) {
+  output_.DropBytes();
+  format_ = {};
+  output_.ClearScreen();
+  for (const char character : line.substr(0, terminal_.cols)) output_.Put(character);
+  output_.PlaceCursor(std::nullopt);
+  return output_.Bytes();
+}
+
 FrameWriter::Row FrameWriter::WantedRow(const pc::Frame& frame, int row) {
   const Row cells = frame.cells.subspan(row * frame.cols, format_.view.cols);
   const std::optional<pc::Pointer>& pointer = frame.pointer;

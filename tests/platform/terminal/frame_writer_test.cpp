@@ -183,6 +183,26 @@ TEST_F(FrameWriterTest, ThePointerLiesOverItsCellAndLeavesNoTrace) {
   EXPECT_EQ(Write(), "\b^[37;40m ");
 }
 
+// Whatever wrote before may have left the terminal shifted to line drawing, and a new writer cannot
+// know. The notice may follow a frame that ends on a corner, and the frame after it is drawn whole.
+TEST_F(FrameWriterTest, TextAfterANewStartOrANoticeIsShiftedIn) {
+  const auto ascii = platform::GlyphEncoding::ForCodeset("ANSI_X3.4-1968");
+  platform::FrameWriter writer({kCols, kRows}, kXterm, ascii);
+  Put(0, 0, "Text");
+  Put(79, 24, "\xBC");
+  const std::string frame(writer.Write(frame_));
+  EXPECT_THAT(frame, HasSubstr("\x0fText"));
+  EXPECT_THAT(frame, HasSubstr("\x0ej\x1b[6;11H"));
+
+  EXPECT_EQ(writer.WriteNotice("Too small for this"),
+            "\x1b[?25l\x1b[m\x1b[H\x1b[J\x0fToo small for this");
+  const std::string after(writer.Write(frame_));
+  EXPECT_THAT(after, StartsWith("\x1b[m\x1b[H\x1b[J"));
+  EXPECT_THAT(after, HasSubstr("Text"));
+  EXPECT_THAT(after, Not(HasSubstr("\x0f")));
+  EXPECT_THAT(after, EndsWith("\x0ej\x1b[6;11H\x1b[?25h"));
+}
+
 // As much of a terminal as the writer uses, for ASCII text. A cell is its character and the
 // number of its foreground colour.
 class ModelTerminal {
