@@ -30,14 +30,16 @@ std::string Steps(int count, char finalByte, char step) {
   return count < kSequenceLength ? std::string(count, step) : Counted(count, finalByte);
 }
 
-std::string MoveAlongRow(int from, int to) {
+// Going straight to a column or a row is for the terminals that know more than a VT100.
+std::string MoveAlongRow(int from, int to, bool toColumn) {
   if (to == from) return "";
   if (to == 0) return "\r";
-  return Shorter(to > from ? Counted(to - from, 'C') : Steps(from - to, 'D', '\b'),
-                 Counted(to + 1, 'G'));
+  const std::string relative = to > from
+                                   ? Counted(to - from, 'C')
+                                   : Shorter(Steps(from - to, 'D', '\b'), '\r' + Counted(to, 'C'));
+  return toColumn ? Shorter(relative, Counted(to + 1, 'G')) : relative;
 }
 
-// Going straight to a row is for the terminals that know more than a VT100.
 std::string MoveAlongColumn(int from, int to, bool toRow) {
   if (to == from) return "";
   const std::string relative = to < from ? Counted(from - to, 'A') : Steps(to - from, 'B', '\n');
@@ -93,7 +95,7 @@ void OutputBuffer::MoveTo(int col, int row) {
     bytes_ += MoveAnywhere(col, row);
   } else if (place_->col != col || place_->row != row) {
     bytes_ +=
-        Shorter(MoveAnywhere(col, row), MoveAlongRow(place_->col, col) +
+        Shorter(MoveAnywhere(col, row), MoveAlongRow(place_->col, col, kind_.editsRows) +
                                             MoveAlongColumn(place_->row, row, kind_.editsRows));
   }
   place_ = Place{col, row};

@@ -122,6 +122,23 @@ std::string Seen(std::string_view picture) {
   return seen;
 }
 
+// The control sequences that move the cursor or change the screen, beyond those of a VT100: the
+// modes that a terminal of no known kind is asked for are ignored by one that lacks them.
+std::string BeyondVt100(std::string_view bytes) {
+  constexpr std::string_view kVt100 = "ABCDHJKm";
+  std::string beyond;
+  for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    const std::size_t last = bytes.find_first_not_of("0123456789;", at + 2);
+    if (last == std::string_view::npos) break;
+    const bool marked = bytes[last] < '@';  // a private mode, or one with an intermediate byte
+    if (!marked && kVt100.find(bytes[last]) == std::string_view::npos) {
+      beyond += std::string(bytes.substr(at + 1, last - at)) + ' ';
+    }
+  }
+  return beyond;
+}
+
 // Edited in place, the rows of a terminal show what rows written anew do.
 TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
   const TemporaryDrive drive;
@@ -137,6 +154,7 @@ TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
   std::vector<std::string> pictures;
   for (const char* term : {"TERM=xterm-256color", "TERM=vt100"}) {
     Tmux tmux({SCRIVLET_PATH, "long.txt"}, {.environment = {term}, .directory = drive.Path()});
+    tmux.Record(drive.Path(std::string(term) + ".output"));
     EXPECT_TRUE(tmux.Shows("Scrivlet - long.txt"));
     tmux.Keys({"M-Space"});
     EXPECT_TRUE(tmux.Shows("Maximize"));
@@ -150,6 +168,8 @@ TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
     pictures.push_back(Seen(tmux.ColoredPicture()));
   }
   EXPECT_EQ(pictures[0], pictures[1]);
+  EXPECT_EQ(BeyondVt100(drive.Read("TERM=vt100.output")), "");
+  EXPECT_NE(BeyondVt100(drive.Read("TERM=xterm-256color.output")), "");
 }
 
 // The probe asks nothing of the window system, which alone fits the screen to a new size.
