@@ -152,15 +152,20 @@ void OutputBuffer::DeleteCell() { bytes_ += Counted(1, 'P'); }
 
 void OutputBuffer::EraseToEnd() { bytes_ += Counted(1, 'K'); }
 
-// Some terminals leave the cursor's column as it was, others go to the first.
 void OutputBuffer::InsertRows(int count) {
   bytes_ += Counted(count, 'L');
-  bytes_ += '\r';
-  if (place_) place_->col = 0;
+  ToFirstColumn();
 }
 
 void OutputBuffer::DeleteRows(int count) {
   bytes_ += Counted(count, 'M');
+  ToFirstColumn();
+}
+
+// Some terminals leave the cursor's column as it was after a line is opened or closed, others go
+// to the first; from the first column, both stay there.
+void OutputBuffer::ToFirstColumn() {
+  if (place_ && place_->col == 0) return;
   bytes_ += '\r';
   if (place_) place_->col = 0;
 }

@@ -54,6 +54,7 @@ class OutputBuffer {
   void SetColors(const CellLook& look);
   void SetMonochromeLook(const CellLook& look);
   void ShiftTo(bool lineDrawing);
+  void ToFirstColumn();
 
   int terminalCols_;
   TerminalKind kind_;

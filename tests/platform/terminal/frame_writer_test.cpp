@@ -81,9 +81,9 @@ TEST_F(FrameWriterTest, ScrolledRowsMoveAndOnlyTheNewOneIsWritten) {
   Write();
 
   for (int row = 2; row < 20; ++row) Put(0, row, text(row + 1));
-  EXPECT_EQ(Write(), "^[3H^[M\r^[20H^[L\r" + text(20) + "^[K^[6;11H");
+  EXPECT_EQ(Write(), "^[3H^[M^[20H^[L" + text(20) + "^[K^[6;11H");
   for (int row = 2; row < 20; ++row) Put(0, row, text(row));
-  EXPECT_EQ(Write(), "^[20H^[M\r^[3H^[L\r" + text(2) + "^[K^[6;11H");
+  EXPECT_EQ(Write(), "^[20H^[M^[3H^[L" + text(2) + "^[K^[6;11H");
 }
 
 TEST_F(FrameWriterTest, ATailOfBlanksIsErasedWhereTheTerminalErasesInColour) {
