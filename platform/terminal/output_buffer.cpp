@@ -24,7 +24,8 @@ std::string Shorter(const std::string& a, const std::string& b) {
   return b.size() < a.size() ? b : a;
 }
 
-// `step` is the control code that goes one cell the same way.
+// `step` is the control code that goes one cell the same way. Up to three are shorter than a
+// sequence with a count, which takes four bytes or more.
 std::string Steps(int count, char finalByte, char step) {
   constexpr int kSequenceLength = 4;
   return count < kSequenceLength ? std::string(count, step) : Counted(count, finalByte);
