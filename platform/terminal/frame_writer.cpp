@@ -12,12 +12,12 @@ namespace {
 // Moves are chosen by their length in bytes (OutputBuffer::MoveTo).
 
 // Deleting a cell and inserting one, to slide part of a row: the two sequences of three bytes and
-// the moves to them.
+// the moves to them, of four bytes each.
 constexpr int kSlideCost = 14;
 
 // Deleting lines and inserting as many, to scroll rows: the two sequences of three bytes or more
-// and the moves to them, and the cells at the ends of the lines that open blank, such as a frame's
-// sides, which have to be written again.
+// and the moves to them, of up to six bytes each, with a little to spare. What the lines that open
+// blank lose is counted against the saving.
 constexpr int kScrollCost = 24;
 
 // Erasing a row from a column to its end: the sequence.

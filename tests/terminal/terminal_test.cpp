@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include <orvex/system.h>
 
@@ -170,6 +171,41 @@ TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
   EXPECT_EQ(pictures[0], pictures[1]);
   EXPECT_EQ(BeyondVt100(drive.Read("TERM=vt100.output")), "");
   EXPECT_NE(BeyondVt100(drive.Read("TERM=xterm-256color.output")), "");
+}
+
+// Moving lines on the terminal moves the frame and the scroll bar with the text. Beside its text, a
+// line costs some 15 bytes that move the lines, 36 for the frame and scroll-bar cells of the line
+// that opens blank, 51 that mend the scroll bar's arrow, track and box, and a few for the cursor.
+// No other line is written again.
+TEST(Terminal, ALineScrolledIntoAMaximisedEditorCostsLittleBesideItsText) {
+  const TemporaryDrive drive;
+  std::string text;
+  for (int line = 0; line < 100; ++line) {
+    const std::string number = std::to_string(line) + ' ';
+    text += number + std::string(80 - number.size(), 'a' + line % 26) + '\n';
+  }
+  drive.Write("long.txt", text);
+  Tmux tmux({SCRIVLET_PATH, "long.txt"}, {.directory = drive.Path()});
+  ASSERT_TRUE(tmux.Shows("Scrivlet - long.txt"));
+  tmux.Keys({"M-Space"});
+  ASSERT_TRUE(tmux.Shows("Maximize"));
+  tmux.Keys({"x"});
+  for (int line = 0; line < 25; ++line) tmux.Keys({"Down"});
+  ASSERT_TRUE(tmux.Shows("║║25 "));
+
+  constexpr int kTextCols = 76;
+  constexpr std::size_t kMostBeside = 120;
+  tmux.Record(drive.Path("output"));
+  for (int line = 26; line < 30; ++line) {
+    const std::size_t before = drive.Holds("output") ? drive.Read("output").size() : 0;
+    tmux.Keys({"Down"});
+    ASSERT_TRUE(tmux.Shows("║║" + std::to_string(line) + ' '));
+    ASSERT_TRUE(Eventually([&] { return tmux.Ask("#{cursor_y}") == "22"; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string written = drive.Read("output").substr(before);
+    EXPECT_LE(written.size(), kTextCols + kMostBeside) << line;
+    EXPECT_EQ(std::count(written.begin(), written.end(), 'a' + line % 26), kTextCols - 3) << line;
+  }
 }
 
 // The probe asks nothing of the window system, which alone fits the screen to a new size.
