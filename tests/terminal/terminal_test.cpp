@@ -178,11 +178,13 @@ TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
 // that opens blank, 51 that mend the scroll bar's arrow, track and box, and a few for the cursor.
 // No other line is written again.
 TEST(Terminal, ALineScrolledIntoAMaximisedEditorCostsLittleBesideItsText) {
+  // None of these ends a control sequence.
+  const auto letter = [](int line) { return static_cast<char>('w' + line % 4); };
   const TemporaryDrive drive;
   std::string text;
   for (int line = 0; line < 100; ++line) {
     const std::string number = std::to_string(line) + ' ';
-    text += number + std::string(80 - number.size(), 'a' + line % 26) + '\n';
+    text += number + std::string(80 - number.size(), letter(line)) + '\n';
   }
   drive.Write("long.txt", text);
   Tmux tmux({SCRIVLET_PATH, "long.txt"}, {.directory = drive.Path()});
@@ -204,7 +206,7 @@ TEST(Terminal, ALineScrolledIntoAMaximisedEditorCostsLittleBesideItsText) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::string written = drive.Read("output").substr(before);
     EXPECT_LE(written.size(), kTextCols + kMostBeside) << line;
-    EXPECT_EQ(std::count(written.begin(), written.end(), 'a' + line % 26), kTextCols - 3) << line;
+    EXPECT_EQ(std::count(written.begin(), written.end(), letter(line)), kTextCols - 3) << line;
   }
 }
 
