@@ -7,14 +7,28 @@
 namespace orvex::platform {
 namespace {
 
-// What it takes to slide part of a row, in cells that could be written for as many bytes.
+// What the writer weighs, each in the cells that could be written for as many bytes: a plain cell
+// takes one byte, and a sequence that would spare writing cells must spare more than it costs.
+// Moves are chosen by their length in bytes (OutputBuffer::MoveTo).
+
+// Deleting a cell and inserting one, to slide part of a row: the two sequences of three bytes and
+// the moves to them, of four bytes each.
 constexpr int kSlideCost = 14;
 
-// Writing this many cells again is no dearer than moving the cursor over them.
-constexpr int kShortGap = 3;
-
-// What it takes to scroll rows by deleting and inserting lines, in cells as above.
+// Deleting lines and inserting as many, to scroll rows: the two sequences of three bytes or more
+// and the moves to them, of up to six bytes each, with a little to spare. What the lines that open
+// blank lose is counted against the saving.
 constexpr int kScrollCost = 24;
+
+// Erasing a row from a column to its end: the sequence.
+constexpr int kEraseCost = 3;
+
+// Moving on past the blanks that an erase has left, where cells follow them.
+constexpr int kMoveCost = 5;
+
+// Unchanged cells in a gap this short between changes are written again rather than skipped: as
+// plain text they take no more bytes than the shortest move over them.
+constexpr int kShortGap = 3;
 
 // Rows are looked for this far up and down. A page of a list or a text goes further, and is written
 // anew.
@@ -45,10 +59,6 @@ bool IsPlainText(Row cells, std::uint8_t attribute) {
     return cell.attribute == attribute && cell.character >= ' ' && cell.character <= '~';
   });
 }
-
-// Erasing costs the sequence, and moving on past the erased cells.
-constexpr int kEraseCost = 3;
-constexpr int kMoveCost = 5;
 
 // Where a run of blanks in one attribute that starts at the column ends.
 int BlankRunEnd(Row cells, int col) {
@@ -93,6 +103,15 @@ std::string_view FrameWriter::Write(const pc::Frame& frame) {
 
   const bool cursorInView = frame.cursor && Contains(view, frame.cursor->col, frame.cursor->row);
   output_.PlaceCursor(cursorInView ? frame.cursor : std::nullopt);
+  return output_.Bytes();
+}
+
+std::string_view FrameWriter::WriteNotice(std::string_view line) {
+  output_.DropBytes();
+  format_ = {};
+  output_.ClearScreen();
+  for (const char character : line.substr(0, terminal_.cols)) output_.Put(character);
+  output_.PlaceCursor(std::nullopt);
   return output_.Bytes();
 }
 
@@ -157,14 +176,20 @@ void FrameWriter::ScrollRows(const pc::Frame& frame) {
     inPlace.push_back(inPlace.back() + SameCells(wanted.back(), ShownRow(row)));
   }
   const auto rightInPlace = [&](int first, int end) { return inPlace[end] - inPlace[first]; };
+  // A move puts right no more cells than are wrong, and pays only where more are wrong than it
+  // costs.
   if (rows * format_.view.cols - rightInPlace(0, rows) <= kScrollCost) return;
 
+  // Every band of rows and every shift up to the farthest is weighed, the nearest shifts first, and
+  // the first that saves the most cells is made if it saves more than it costs. Rows [top, bottom]
+  // taking what is shown `shift` rows further down save the cells that the move makes right, less
+  // those that were right where they stood, and less those that were right in the rows that the
+  // move opens blank.
   Scroll best;
   int bestSaving = kScrollCost;
   for (int distance = 1; distance < std::min(kFarthestScroll + 1, rows); ++distance) {
     for (const int shift : {distance, -distance}) {
-      // Rows [top, bottom] take what is shown `shift` rows further down.
-      std::vector<int> moved{0};
+      std::vector<int> moved{0};  // cells that the shift makes right, summed over the rows before
       for (int row = 0; row < rows; ++row) {
         const bool within = row + shift >= 0 && row + shift < rows;
         moved.push_back(moved.back() +
@@ -172,6 +197,7 @@ void FrameWriter::ScrollRows(const pc::Frame& frame) {
       }
       for (int top = std::max(0, -shift); top < rows; ++top) {
         for (int bottom = top; bottom + std::max(0, shift) < rows; ++bottom) {
+          // The blank lines open below the band when it goes up, and above it when it goes down.
           const int arriving = shift > 0 ? rightInPlace(bottom + 1, bottom + 1 + shift)
                                          : rightInPlace(top + shift, top);
           const int saving =
@@ -221,7 +247,9 @@ void FrameWriter::MoveRows(const pc::Frame& frame, const Scroll& scroll,
 }
 
 // Blanks from the column to the row's end. False where a terminal would not erase in the colours
-// of the cells; the cells after the run of blanks must be written again.
+// of the cells, and where the frame is narrower than the terminal: an erase runs to the terminal's
+// edge, and would colour the cells beyond the frame, which stay blank in the terminal's own
+// colours. The cells after the run of blanks must be written again.
 bool FrameWriter::EraseRest(const pc::Frame& frame, int col, int row, Row wanted) {
   if (!erasesInColour_ || frame.monochrome || format_.view.cols != terminal_.cols) return false;
   const int end = BlankRunEnd(wanted, col);

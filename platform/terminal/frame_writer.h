@@ -23,6 +23,10 @@ class FrameWriter {
   // What turns the frame before into this one. The view is valid until the next call.
   std::string_view Write(const pc::Frame& frame);
 
+  // A line alone on a cleared screen in the terminal's own colours, as much of it as fits, and no
+  // cursor. The next frame is drawn whole. The view is valid until the next call.
+  std::string_view WriteNotice(std::string_view line);
+
  private:
   using Row = std::span<const pc::TextCell>;
 

@@ -24,20 +24,23 @@ std::string Shorter(const std::string& a, const std::string& b) {
   return b.size() < a.size() ? b : a;
 }
 
-// `step` is the control code that goes one cell the same way.
+// `step` is the control code that goes one cell the same way. Up to three are shorter than a
+// sequence with a count, which takes four bytes or more.
 std::string Steps(int count, char finalByte, char step) {
   constexpr int kSequenceLength = 4;
   return count < kSequenceLength ? std::string(count, step) : Counted(count, finalByte);
 }
 
-std::string MoveAlongRow(int from, int to) {
+// Going straight to a column or a row is for the terminals that know more than a VT100.
+std::string MoveAlongRow(int from, int to, bool toColumn) {
   if (to == from) return "";
   if (to == 0) return "\r";
-  return Shorter(to > from ? Counted(to - from, 'C') : Steps(from - to, 'D', '\b'),
-                 Counted(to + 1, 'G'));
+  const std::string relative = to > from
+                                   ? Counted(to - from, 'C')
+                                   : Shorter(Steps(from - to, 'D', '\b'), '\r' + Counted(to, 'C'));
+  return toColumn ? Shorter(relative, Counted(to + 1, 'G')) : relative;
 }
 
-// Going straight to a row is for the terminals that know more than a VT100.
 std::string MoveAlongColumn(int from, int to, bool toRow) {
   if (to == from) return "";
   const std::string relative = to < from ? Counted(from - to, 'A') : Steps(to - from, 'B', '\n');
@@ -93,7 +96,7 @@ void OutputBuffer::MoveTo(int col, int row) {
     bytes_ += MoveAnywhere(col, row);
   } else if (place_->col != col || place_->row != row) {
     bytes_ +=
-        Shorter(MoveAnywhere(col, row), MoveAlongRow(place_->col, col) +
+        Shorter(MoveAnywhere(col, row), MoveAlongRow(place_->col, col, kind_.editsRows) +
                                             MoveAlongColumn(place_->row, row, kind_.editsRows));
   }
   place_ = Place{col, row};
@@ -150,15 +153,20 @@ void OutputBuffer::DeleteCell() { bytes_ += Counted(1, 'P'); }
 
 void OutputBuffer::EraseToEnd() { bytes_ += Counted(1, 'K'); }
 
-// Some terminals leave the cursor's column as it was, others go to the first.
 void OutputBuffer::InsertRows(int count) {
   bytes_ += Counted(count, 'L');
-  bytes_ += '\r';
-  if (place_) place_->col = 0;
+  ToFirstColumn();
 }
 
 void OutputBuffer::DeleteRows(int count) {
   bytes_ += Counted(count, 'M');
+  ToFirstColumn();
+}
+
+// Some terminals leave the cursor's column as it was after a line is opened or closed, others go
+// to the first; from the first column, both stay there.
+void OutputBuffer::ToFirstColumn() {
+  if (place_ && place_->col == 0) return;
   bytes_ += '\r';
   if (place_) place_->col = 0;
 }

@@ -17,7 +17,8 @@ namespace orvex::platform {
 // The terminal must not wrap at its right edge, nor turn a line feed into a new line.
 class OutputBuffer {
  public:
-  // Assumes nothing of the terminal but its width, and that it is not shifted to line drawing.
+  // Assumes nothing of the terminal but its width: whatever wrote before may have left it in any
+  // colours, anywhere, and shifted to line drawing or not.
   OutputBuffer(int terminalCols, const TerminalKind& kind, const GlyphEncoding& glyphs)
       : terminalCols_(terminalCols), kind_(kind), glyphs_(glyphs) {}
 
@@ -53,11 +54,12 @@ class OutputBuffer {
   void SetColors(const CellLook& look);
   void SetMonochromeLook(const CellLook& look);
   void ShiftTo(bool lineDrawing);
+  void ToFirstColumn();
 
   int terminalCols_;
   TerminalKind kind_;
   GlyphEncoding glyphs_;
-  bool lineDrawing_ = false;
+  std::optional<bool> lineDrawing_;
   bool lineDrawingChosen_ = false;  // as the second character set
   std::string bytes_;
   std::optional<Place> place_;

@@ -51,12 +51,10 @@ bool WaitForInput(pc::Duration patience) {
   return AwaitInput(&timeout);
 }
 
-// What the screen shows instead of a frame that the terminal is too small for.
-std::string TooSmallNotice(pc::ScreenSize needed, int width) {
-  std::string notice = "\x1b[?25l\x1b[m\x1b[H\x1b[J";
-  const std::string text = "Needs a terminal of " + std::to_string(needed.cols) + "x" +
-                           std::to_string(needed.rows) + " or more";
-  return notice.append(text, 0, width);
+// What the screen says instead of showing a frame that the terminal is too small for.
+std::string TooSmallNotice(pc::ScreenSize needed) {
+  return "Needs a terminal of " + std::to_string(needed.cols) + "x" + std::to_string(needed.rows) +
+         " or more";
 }
 
 class Terminal final : public HostFrontEnd {
@@ -76,8 +74,7 @@ class Terminal final : public HostFrontEnd {
     const pc::ScreenSize needed =
         screenFollows_ ? pc::kSmallestScreen : pc::ScreenSize{frame.cols, frame.rows};
     if (size_.cols < needed.cols || size_.rows < needed.rows) {
-      if (!std::exchange(noticeShown_, true)) Send(TooSmallNotice(needed, size_.cols));
-      writer_ = FrameWriter(size_, kind_, glyphs_);
+      if (!std::exchange(noticeShown_, true)) Send(writer_.WriteNotice(TooSmallNotice(needed)));
       return;
     }
     noticeShown_ = false;

@@ -17,7 +17,9 @@ struct TerminalKind {
   std::string_view blockCursor;
   std::string_view underlineCursor;
 
-  bool editsRows = false;       // inserts and deletes characters, and erases to a row's end
+  // Knows more than a VT100: inserts and deletes characters and lines, erases to a row's end, and
+  // goes straight to a column or a row.
+  bool editsRows = false;
   bool erasesInColour = false;  // an erased cell takes the background in effect
   bool brightIsBold = false;    // a bright foreground stays bold until told otherwise
 };

@@ -113,5 +113,50 @@ TEST(Resize, AFixedSizeIsKeptWhateverTheTerminal) {
   EXPECT_TRUE(tmux.Shows("laid out 0 times"));
 }
 
+// The picture, with '#' for each character that the terminal draws from its line-drawing set. The
+// shifts in it hold from one row to the next.
+std::string MarkLineDrawing(std::string_view coloredPicture) {
+  constexpr char kShiftOut = '\x0e';
+  constexpr char kShiftIn = '\x0f';
+  std::string marked;
+  bool lineDrawing = false;
+  for (std::size_t at = 0; at < coloredPicture.size(); ++at) {
+    const char byte = coloredPicture[at];
+    if (byte == '\x1b') {
+      at = coloredPicture.find('m', at);
+    } else if (byte == kShiftOut || byte == kShiftIn) {
+      lineDrawing = byte == kShiftOut;
+    } else {
+      marked += lineDrawing && byte != ' ' && byte != '\n' ? '#' : byte;
+    }
+  }
+  return marked;
+}
+
+// A frame's last corner leaves the terminal shifted to line drawing, and whatever writes next must
+// know it: a frame after a resize, the notice, and the frame after that.
+TEST(Resize, OutsideUtf8TextIsNeverDrawnInLineDrawings) {
+  const std::vector<std::string> oneByte = {"LC_ALL=", "LC_CTYPE=", "LANG=C"};
+  for (const std::string_view fixed : {"", "ORVEX_LINES=25"}) {
+    std::vector<std::string> environment = oneByte;
+    if (!fixed.empty()) environment.emplace_back(fixed);
+    Tmux tmux({LAYOUTS_PATH}, {.environment = environment});
+    const auto showsAsText = [&](std::string_view text) {
+      return Eventually(
+          [&] { return MarkLineDrawing(tmux.ColoredPicture()).find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(showsAsText("x25, laid out 0 times")) << fixed;
+    for (const auto& [cols, rows] : {std::pair{100, 30}, {30, 8}, {90, 28}}) {
+      // A fixed screen shows the same after the resize, drawn anew once the terminal has settled.
+      tmux.Resize(cols, rows);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      const std::string_view text = cols < 80 ? "Needs a terminal of" : "Layouts";
+      EXPECT_TRUE(showsAsText(text)) << fixed << ' ' << cols << "x" << rows << '\n'
+                                     << MarkLineDrawing(tmux.ColoredPicture());
+    }
+    EXPECT_TRUE(showsAsText(", laid out ")) << fixed;
+  }
+}
+
 }  // namespace
 }  // namespace orvex::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include <orvex/system.h>
 
@@ -123,6 +124,23 @@ std::string Seen(std::string_view picture) {
   return seen;
 }
 
+// The control sequences that move the cursor or change the screen, beyond those of a VT100: the
+// modes that a terminal of no known kind is asked for are ignored by one that lacks them.
+std::string BeyondVt100(std::string_view bytes) {
+  constexpr std::string_view kVt100 = "ABCDHJKm";
+  std::string beyond;
+  for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    const std::size_t last = bytes.find_first_not_of("0123456789;", at + 2);
+    if (last == std::string_view::npos) break;
+    const bool marked = bytes[last] < '@';  // a private mode, or one with an intermediate byte
+    if (!marked && kVt100.find(bytes[last]) == std::string_view::npos) {
+      beyond += std::string(bytes.substr(at + 1, last - at)) + ' ';
+    }
+  }
+  return beyond;
+}
+
 // Edited in place, the rows of a terminal show what rows written anew do.
 TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
   const TemporaryDrive drive;
@@ -138,6 +156,7 @@ TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
   std::vector<std::string> pictures;
   for (const char* term : {"TERM=xterm-256color", "TERM=vt100"}) {
     Tmux tmux({SCRIVLET_PATH, "long.txt"}, {.environment = {term}, .directory = drive.Path()});
+    tmux.Record(drive.Path(std::string(term) + ".output"));
     EXPECT_TRUE(tmux.Shows("Scrivlet - long.txt"));
     tmux.Keys({"M-Space"});
     EXPECT_TRUE(tmux.Shows("Maximize"));
@@ -151,6 +170,45 @@ TEST(Terminal, ScrollingAndTypingInsideLinesShowWhatWritingAllWould) {
     pictures.push_back(Seen(tmux.ColoredPicture()));
   }
   EXPECT_EQ(pictures[0], pictures[1]);
+  EXPECT_EQ(BeyondVt100(drive.Read("TERM=vt100.output")), "");
+  EXPECT_NE(BeyondVt100(drive.Read("TERM=xterm-256color.output")), "");
+}
+
+// Moving lines on the terminal moves the frame and the scroll bar with the text. Beside its text, a
+// line costs some 15 bytes that move the lines, 36 for the frame and scroll-bar cells of the line
+// that opens blank, 51 that mend the scroll bar's arrow, track and box, and a few for the cursor.
+// No other line is written again.
+TEST(Terminal, ALineScrolledIntoAMaximisedEditorCostsLittleBesideItsText) {
+  // None of these ends a control sequence.
+  const auto letter = [](int line) { return static_cast<char>('w' + line % 4); };
+  const TemporaryDrive drive;
+  std::string text;
+  for (int line = 0; line < 100; ++line) {
+    const std::string number = std::to_string(line) + ' ';
+    text += number + std::string(80 - number.size(), letter(line)) + '\n';
+  }
+  drive.Write("long.txt", text);
+  Tmux tmux({SCRIVLET_PATH, "long.txt"}, {.directory = drive.Path()});
+  ASSERT_TRUE(tmux.Shows("Scrivlet - long.txt"));
+  tmux.Keys({"M-Space"});
+  ASSERT_TRUE(tmux.Shows("Maximize"));
+  tmux.Keys({"x"});
+  for (int line = 0; line < 25; ++line) tmux.Keys({"Down"});
+  ASSERT_TRUE(tmux.Shows("║║25 "));
+
+  constexpr int kTextCols = 76;
+  constexpr std::size_t kMostBeside = 120;
+  tmux.Record(drive.Path("output"));
+  for (int line = 26; line < 30; ++line) {
+    const std::size_t before = drive.Holds("output") ? drive.Read("output").size() : 0;
+    tmux.Keys({"Down"});
+    ASSERT_TRUE(tmux.Shows("║║" + std::to_string(line) + ' '));
+    ASSERT_TRUE(Eventually([&] { return tmux.Ask("#{cursor_y}") == "22"; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string written = drive.Read("output").substr(before);
+    EXPECT_LE(written.size(), kTextCols + kMostBeside) << line;
+    EXPECT_EQ(std::count(written.begin(), written.end(), letter(line)), kTextCols - 3) << line;
+  }
 }
 
 // The probe asks nothing of the window system, which alone fits the screen to a new size.

@@ -81,9 +81,9 @@ TEST_F(FrameWriterTest, ScrolledRowsMoveAndOnlyTheNewOneIsWritten) {
   Write();
 
   for (int row = 2; row < 20; ++row) Put(0, row, text(row + 1));
-  EXPECT_EQ(Write(), "^[3H^[M\r^[20H^[L\r" + text(20) + "^[K^[6;11H");
+  EXPECT_EQ(Write(), "^[3H^[M^[20H^[L" + text(20) + "^[K^[6;11H");
   for (int row = 2; row < 20; ++row) Put(0, row, text(row));
-  EXPECT_EQ(Write(), "^[20H^[M\r^[3H^[L\r" + text(2) + "^[K^[6;11H");
+  EXPECT_EQ(Write(), "^[20H^[M^[3H^[L" + text(2) + "^[K^[6;11H");
 }
 
 TEST_F(FrameWriterTest, ATailOfBlanksIsErasedWhereTheTerminalErasesInColour) {
@@ -142,6 +142,24 @@ TEST_F(FrameWriterTest, TheCursorTakesTheShortestWay) {
   }
 }
 
+// Going straight to a column or a row is beyond a VT100, and so is any terminal of no known kind.
+TEST_F(FrameWriterTest, AVt100IsMovedOnlyInWaysThatItHas) {
+  const auto vt100 = std::get<platform::TerminalKind>(platform::KindOfTerminal("vt100", false));
+  platform::FrameWriter writer({kCols, kRows}, vt100, kUtf8);
+  frame_.cursor = {70, 20};
+  writer.Write(frame_);
+  const std::pair<pc::TextCursor, std::string> moves[] = {
+      {{2, 20}, "^[68D"}, {{1, 20}, "\b"},   {{70, 20}, "^[69C"},
+      {{1, 20}, "\r^[C"}, {{1, 2}, "^[18A"}, {{1, 20}, "^[18B"},
+  };
+  for (const auto& [cursor, bytes] : moves) {
+    frame_.cursor = cursor;
+    std::string written(writer.Write(frame_));
+    std::replace(written.begin(), written.end(), '\x1b', '^');
+    EXPECT_EQ(written, bytes);
+  }
+}
+
 TEST_F(FrameWriterTest, OnlyALargeUpdateHidesTheCursor) {
   Put(0, 0, kLine);
   EXPECT_THAT(Write(), Not(HasSubstr("?25")));
@@ -183,19 +201,46 @@ TEST_F(FrameWriterTest, ThePointerLiesOverItsCellAndLeavesNoTrace) {
   EXPECT_EQ(Write(), "\b^[37;40m ");
 }
 
+// Whatever wrote before may have left the terminal shifted to line drawing, and a new writer cannot
+// know. The notice may follow a frame that ends on a corner, and the frame after it is drawn whole.
+TEST_F(FrameWriterTest, TextAfterANewStartOrANoticeIsShiftedIn) {
+  const auto ascii = platform::GlyphEncoding::ForCodeset("ANSI_X3.4-1968");
+  platform::FrameWriter writer({kCols, kRows}, kXterm, ascii);
+  Put(0, 0, "Text");
+  Put(79, 24, "\xBC");
+  const std::string frame(writer.Write(frame_));
+  EXPECT_THAT(frame, HasSubstr("\x0fText"));
+  EXPECT_THAT(frame, HasSubstr("\x0ej\x1b[6;11H"));
+
+  EXPECT_EQ(writer.WriteNotice("Too small for this"),
+            "\x1b[?25l\x1b[m\x1b[H\x1b[J\x0fToo small for this");
+  const std::string after(writer.Write(frame_));
+  EXPECT_THAT(after, StartsWith("\x1b[m\x1b[H\x1b[J"));
+  EXPECT_THAT(after, HasSubstr("Text"));
+  EXPECT_THAT(after, Not(HasSubstr("\x0f")));
+  EXPECT_THAT(after, EndsWith("\x0ej\x1b[6;11H\x1b[?25h"));
+}
+
 // As much of a terminal as the writer uses, for ASCII text. A cell is its character and the
-// number of its foreground colour.
+// number of its foreground colour. A VT100 ignores the sequences that it does not have.
 class ModelTerminal {
  public:
   using Cell = std::pair<char, int>;
   static constexpr Cell kBlank{' ', 0};
+  static constexpr std::string_view kEverySequence = "@ABCDGHJKLMPdhlmq";
+  static constexpr std::string_view kVt100Sequences = "ABCDHJKhlmq";
 
-  explicit ModelTerminal(pc::ScreenSize size) : rows(size.rows, std::vector<Cell>(size.cols)) {}
+  ModelTerminal(pc::ScreenSize size, std::string_view understood)
+      : rows(size.rows, std::vector<Cell>(size.cols)), understood_(understood) {}
 
   void Take(std::string_view bytes) {
     while (!bytes.empty()) {
-      const std::size_t last = bytes[0] == '\x1b' ? bytes.find_first_of("@ABCDGHJKLMPdhlmq") : 0;
-      last ? Obey(std::string(bytes.substr(2, last - 2)), bytes[last]) : Print(bytes[0]);
+      const std::size_t last = bytes[0] == '\x1b' ? bytes.find_first_of(kEverySequence) : 0;
+      if (!last) {
+        Print(bytes[0]);
+      } else if (understood_.find(bytes[last]) != std::string_view::npos) {
+        Obey(std::string(bytes.substr(2, last - 2)), bytes[last]);
+      }
       bytes.remove_prefix(last + 1);
     }
   }
@@ -250,6 +295,7 @@ class ModelTerminal {
     }
   }
 
+  std::string_view understood_;
   int color_ = 0;
 };
 
@@ -261,9 +307,16 @@ TEST_F(FrameWriterTest, AnyEditLeavesATerminalOfAnySizeShowingTheFrame) {
   };
   std::generate(cells_.begin(), cells_.end(), anyCell);
 
-  for (const pc::ScreenSize size : {pc::ScreenSize{kCols, kRows}, {50, 10}, {90, 27}}) {
-    ModelTerminal terminal(size);
-    platform::FrameWriter writer(size, kXterm, kUtf8);
+  const auto vt100 = std::get<platform::TerminalKind>(platform::KindOfTerminal("vt100", false));
+  const std::tuple<pc::ScreenSize, platform::TerminalKind, std::string_view> terminals[] = {
+      {{kCols, kRows}, kXterm, ModelTerminal::kEverySequence},
+      {{50, 10}, kXterm, ModelTerminal::kEverySequence},
+      {{90, 27}, kXterm, ModelTerminal::kEverySequence},
+      {{kCols, kRows}, vt100, ModelTerminal::kVt100Sequences},
+  };
+  for (const auto& [size, kind, understood] : terminals) {
+    ModelTerminal terminal(size, understood);
+    platform::FrameWriter writer(size, kind, kUtf8);
     for (int edit = 0; edit < 150; ++edit) {
       const auto line = cells_.begin() + random() % 4 * 8 * kCols;
       const auto first = line + random() % 30;
@@ -294,7 +347,8 @@ TEST_F(FrameWriterTest, AnyEditLeavesATerminalOfAnySizeShowingTheFrame) {
           expected[row][col] = {cell.character, 30 + cell.attribute};
         }
       }
-      ASSERT_TRUE(terminal.rows == expected) << size.cols << " columns, edit " << edit;
+      ASSERT_TRUE(terminal.rows == expected)
+          << size.cols << " columns, " << understood << ", edit " << edit;
       ASSERT_EQ(frame_.cursor, (pc::TextCursor{terminal.col, terminal.row}));
     }
   }
