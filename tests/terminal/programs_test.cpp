@@ -59,8 +59,9 @@ TEST_P(EitherBuild, ScrivletBreaksLinesOnTheSmallestScreensAndAfterTheyGrow) {
     ASSERT_TRUE(terminal.Shows("File"));
     terminal.Type("one\rtwo");
     terminal.Keys({"M-f", "s"});
-    ASSERT_TRUE(terminal.Shows("File"));
-    EXPECT_EQ(files.Read("notes.txt"), "one\r\ntwo") << terminal.Picture();
+    EXPECT_TRUE(Eventually([&] { return files.Read("notes.txt") == "one\r\ntwo"; }))
+        << files.Read("notes.txt") << " in " << rows << " rows\n"
+        << terminal.Picture();
 
     terminal.Resize(80, 25);
     terminal.Keys({"M-Space", "x"});

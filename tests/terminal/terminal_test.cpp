@@ -204,10 +204,16 @@ TEST(Terminal, ALineScrolledIntoAMaximisedEditorCostsLittleBesideItsText) {
     tmux.Keys({"Down"});
     ASSERT_TRUE(tmux.Shows("║║" + std::to_string(line) + ' '));
     ASSERT_TRUE(Eventually([&] { return tmux.Ask("#{cursor_y}") == "22"; }));
+    const auto written = [&] { return drive.Read("output").substr(before); };
+    const auto letters = [&] {
+      const std::string bytes = written();
+      return std::count(bytes.begin(), bytes.end(), letter(line));
+    };
+    // The recording may lag behind the screen.
+    EXPECT_TRUE(Eventually([&] { return letters() >= kTextCols - 3; })) << line;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::string written = drive.Read("output").substr(before);
-    EXPECT_LE(written.size(), kTextCols + kMostBeside) << line;
-    EXPECT_EQ(std::count(written.begin(), written.end(), letter(line)), kTextCols - 3) << line;
+    EXPECT_LE(written().size(), kTextCols + kMostBeside) << line;
+    EXPECT_EQ(letters(), kTextCols - 3) << line;
   }
 }
 
