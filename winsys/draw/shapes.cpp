@@ -74,7 +74,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
   if (!dc) return FALSE;
   if (rect->IsEmpty()) return TRUE;
   const RECT cells = dc->window->OnScreen(Intersection(*rect, dc->clip));
-  if (CoveredScreens != 0) NoteChange(*dc->window, cells);
+  NoteChange(*dc->window, cells);
   return VidInvertRect(dc->window.handle(), &cells);
 }
 

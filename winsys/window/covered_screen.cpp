@@ -118,7 +118,6 @@ CoveredScreen CoveredScreen::Take(const WINDOW& cover, const RECT& rect) {
   taken.older_ = std::exchange(NewestCovered, &taken);
   if (taken.older_) taken.older_->newer_ = &taken;
   taken.linked_ = true;
-  ++CoveredScreens;
   CoverWatch::FindBeneath(taken, taken.beneath_.span());
   return taken;
 }
@@ -150,8 +149,9 @@ void CoveredScreen::Unlink() {
   (newer_ ? newer_->older_ : NewestCovered) = older_;
   if (older_) older_->newer_ = newer_;
   older_ = newer_ = nullptr;
-  --CoveredScreens;
 }
+
+bool AnyScreenCovered() { return NewestCovered != nullptr; }
 
 void NoteWrite(const WINDOW& writer, int row, int col, std::span<const Cell> cells) {
   CoverWatch::Write(writer, row, col, cells);

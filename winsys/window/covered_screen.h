@@ -49,8 +49,8 @@ class CoveredScreen {
   CoveredScreen* newer_ = nullptr;
 };
 
-// How many hold cells; while none does, the writers need not report.
-inline int CoveredScreens = 0;
+// Whether any holds cells; while none does, the writers need not report.
+bool AnyScreenCovered();
 
 // Reports what a window wrote, or would have written where it is covered, from a cell of a screen
 // row on. A kMaskChar leaves its cell as it was.

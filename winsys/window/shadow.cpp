@@ -54,7 +54,7 @@ BOOL WinDrawShadow(HWND hwnd) {
 
   const Attr attr = GetSysAttr(0, COLOR_SHADOW);
   for (const RECT& strip : ShadowStrips(*window)) {
-    if (CoveredScreens != 0) {
+    if (AnyScreenCovered()) {
       NoteRecolor(*window, Intersection(strip, WinShadowBounds(window.handle())), attr);
     }
     VidSetRectAttr(window.handle(), &strip, kGlyphShadow, attr);

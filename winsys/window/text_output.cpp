@@ -79,7 +79,7 @@ class OwnedRow {
   // Tells the covered screens what the window means to write, covered or not.
   template <typename CellAt>
   void Note(int col, std::ptrdiff_t count, CellAt cellAt) const {
-    if (CoveredScreens == 0 || window_.hwnd == 0) return;
+    if (!AnyScreenCovered() || window_.hwnd == 0) return;
     const int first = std::max(col, 0);
     const int last = std::min<int>(col + count - 1, lastCol_);
     std::vector<Cell> cells;
@@ -207,7 +207,7 @@ void WinFillRectWith(const WINDOW& window, const RECT& rect, BYTE ch, Attr attr)
 bool WinPutFrameChar(const WINDOW& window, int row, int col, BYTE ch, Attr attr) {
   const int screenRow = window.rcClient.top + row;
   const int screenCol = window.rcClient.left + col;
-  if (CoveredScreens != 0 && window.hwnd != 0) {
+  if (AnyScreenCovered() && window.hwnd != 0) {
     const Cell cell{ch, WrittenAttr(ResolveAttr(window, attr))};
     NoteWrite(window, screenRow, screenCol, std::span(&cell, 1));
   }
