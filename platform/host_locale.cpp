@@ -6,12 +6,22 @@
 
 namespace orvex::platform {
 
-std::string LocaleCodeset() {
+namespace {
+
+std::string ReadLocaleCodeset() {
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   const std::string kept = current ? current : "C";
   std::setlocale(LC_CTYPE, "");
   std::string codeset = nl_langinfo(CODESET);
   std::setlocale(LC_CTYPE, kept.c_str());
+  return codeset;
+}
+
+}  // namespace
+
+// The screen, the input and the messages all ask; the environment that it is read from stays.
+const std::string& LocaleCodeset() {
+  static const std::string codeset = ReadLocaleCodeset();
   return codeset;
 }
 

@@ -6,9 +6,9 @@
 
 namespace orvex::platform {
 
-// The codeset of LC_ALL, LC_CTYPE or LANG, whichever is set first; the process's own locale is left
-// as it is.
-std::string LocaleCodeset();
+// The codeset of LC_ALL, LC_CTYPE or LANG, whichever is set first, as it was when first asked; the
+// process's own locale is left as it is.
+const std::string& LocaleCodeset();
 
 bool IsUtf8(std::string_view codeset);
 

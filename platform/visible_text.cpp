@@ -25,7 +25,7 @@ void AppendShown(std::string& shown, std::string_view bytes) {
 }  // namespace
 
 std::string Visible(std::string_view text, std::string_view obeyed) {
-  static const bool utf8 = IsUtf8(LocaleCodeset());
+  const bool utf8 = IsUtf8(LocaleCodeset());
   std::string shown;
   Utf8Reader reader;
   std::size_t start = 0;  // of the character being read
